@@ -1,0 +1,43 @@
+#include <ostream>
+
+#include "commands.h"
+#include "common/calc_error.h"
+
+namespace nagiro::cli {
+
+void buildApp(CLI::App& app, CliContext& context, Streams streams) {
+    app.description(
+        "Nagiro 4 on the command line: runs the calculator's calculations without a window and "
+        "prints the same texts.\n"
+        "Questions (Yes/No warnings) are answered with --answer; messages go to stderr.");
+    app.require_subcommand(1);
+    app.add_option("--settings", context.settingsPath,
+                   "take the coefficient set from this settings file (default: design defaults)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--format", context.format, "output format")
+        ->check(CLI::IsMember({"text", "json", "csv"}))
+        ->capture_default_str();
+    app.add_option("--answer", context.answer,
+                   "reply to every Yes/No warning; where Yes stops a calculation (the cnoidal "
+                   "range checks), --answer yes makes the warning stop the run")
+        ->check(CLI::IsMember({"yes", "no"}))
+        ->capture_default_str();
+    addSteadyCommand(app, context, streams);
+}
+
+int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"nagiro-cli", "nagiro-cli"};
+    CliContext context;
+    buildApp(app, context, {out, err});
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err);
+    } catch (const CalcError& e) {
+        err << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace nagiro::cli

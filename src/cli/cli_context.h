@@ -1,0 +1,51 @@
+#pragma once
+// What every subcommand of nagiro-cli shares: the coefficient set, the output format and
+// the way questions are answered without a person at the keyboard.
+
+#include <iosfwd>
+#include <string>
+
+#include "common/prompts.h"
+#include "common/result_grid.h"
+#include "settings/coefficient_editor.h"
+
+namespace nagiro::cli {
+
+enum class OutputFormat { Text, Json, Csv };
+
+// Answers questions from the command line: every Yes/No warning gets the reply given with
+// --answer (default "no"), and every message is printed on stderr.
+class ScriptedPrompts : public Prompts {
+public:
+    ScriptedPrompts(std::ostream& err, bool answerYes) : err_(err), answerYes_(answerYes) {}
+    void error(const std::string& text) override;
+    bool warningYesNo(const std::string& text) override;
+    void question(const std::string& text) override;
+    void information(const std::string& text) override;
+
+private:
+    std::ostream& err_;
+    bool answerYes_;
+};
+
+struct CliContext {
+    std::string settingsPath;  // --settings FILE; empty for the design defaults
+    std::string format = "text";
+    std::string answer = "no";
+
+    OutputFormat outputFormat() const;
+    // The coefficient set from --settings (or the design defaults).
+    CoefficientEditor loadCoefficients() const;
+};
+
+// A result for printing: a grid, and lines such as status texts.
+struct CliOutput {
+    ResultGrid grid;
+    std::vector<std::string> lines;
+};
+
+// text: grid rows tab-separated, then the lines; csv: grid rows as CSV, then the lines as
+// one-field rows; json: {"rows": [[...]], "lines": [...]}.
+void printOutput(std::ostream& out, const CliOutput& output, OutputFormat format);
+
+}  // namespace nagiro::cli

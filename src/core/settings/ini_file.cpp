@@ -1,0 +1,103 @@
+#include "settings/ini_file.h"
+
+// Text is converted from Shift_JIS before it reaches the parser, so it needs no converter.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "common/calc_error.h"
+#include "common/field_parse.h"
+#include "common/messages.h"
+#include "common/shift_jis.h"
+
+namespace nagiro {
+
+struct IniFile::Impl {
+    // Case-insensitive section and key names; one value per key.
+    CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+};
+
+IniFile::IniFile() : impl_(std::make_unique<Impl>()) { impl_->ini.SetSpaces(false); }
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+IniFile IniFile::load(const std::string& path) {
+    IniFile file;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return file;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return file;
+    std::string text = shiftJisToUtf8(bytes);
+    if (file.impl_->ini.LoadData(text) < 0) return IniFile();
+    return file;
+}
+
+bool IniFile::hasSection(const std::string& section) const {
+    return impl_->ini.GetSection(section.c_str()) != nullptr;
+}
+
+std::string IniFile::readString(const std::string& section, const std::string& key,
+                                const std::string& current) const {
+    return impl_->ini.GetValue(section.c_str(), key.c_str(), current.c_str());
+}
+
+int IniFile::readInteger(const std::string& section, const std::string& key, int current) const {
+    const char* value = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    if (value == nullptr) return current;
+    return tryReadInt(value).value_or(current);
+}
+
+bool IniFile::readBool(const std::string& section, const std::string& key, bool current) const {
+    return readInteger(section, key, current ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(const std::string& section, const std::string& key,
+                          const std::string& value) {
+    impl_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+}
+
+void IniFile::writeInteger(const std::string& section, const std::string& key, int value) {
+    writeString(section, key, std::to_string(value));
+}
+
+void IniFile::writeBool(const std::string& section, const std::string& key, bool value) {
+    writeInteger(section, key, value ? 1 : 0);
+}
+
+std::string IniFile::text() const {
+    std::string out;
+    impl_->ini.Save(out);
+    return out;
+}
+
+void IniFile::save(const std::string& path) const {
+    const std::string failure = msg::fill(msg::kCannotWrite, path);
+    std::string bytes = utf8ToShiftJis(text());
+    std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) throw CalcError(failure);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            throw CalcError(failure);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::remove(temp.c_str());
+        throw CalcError(failure);
+    }
+}
+
+}  // namespace nagiro

@@ -1,0 +1,58 @@
+#pragma once
+// The settings file and the parameter files of the same format: a Windows initialisation
+// file in Shift_JIS. Section and key names match without regard to case; sections and keys
+// that the program does not use are kept as they were.
+//
+// Every read passes the current value as the default, so a missing file, section or key
+// leaves it in place. Writes are collected in memory and go to disk with save(), which
+// writes a temporary file beside the target and renames it over the old one: a failed save
+// leaves the previous file whole.
+
+#include <memory>
+#include <string>
+
+namespace nagiro {
+
+class IniFile {
+public:
+    IniFile();
+    ~IniFile();
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
+
+    // Loads path; a missing or unreadable file gives an empty file, without a message.
+    static IniFile load(const std::string& path);
+
+    bool hasSection(const std::string& section) const;
+    std::string readString(const std::string& section, const std::string& key,
+                           const std::string& current) const;
+    // A value that is not an integer yields current.
+    int readInteger(const std::string& section, const std::string& key, int current) const;
+    // Any non-zero integer is true.
+    bool readBool(const std::string& section, const std::string& key, bool current) const;
+
+    void writeString(const std::string& section, const std::string& key,
+                     const std::string& value);
+    void writeInteger(const std::string& section, const std::string& key, int value);
+    // Written as 1 or 0.
+    void writeBool(const std::string& section, const std::string& key, bool value);
+
+    // The file's text (UTF-8).
+    std::string text() const;
+    // Writes the file (Shift_JIS). Throws CalcError "<path> に書き込めません" on failure.
+    void save(const std::string& path) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Load, let `edit` write its keys, save: the usual shape of a settings writer.
+template <typename Edit>
+void updateIniFile(const std::string& path, Edit&& edit) {
+    IniFile ini = IniFile::load(path);
+    edit(ini);
+    ini.save(path);
+}
+
+}  // namespace nagiro

@@ -1,0 +1,101 @@
+#include "settings/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/calc_error.h"
+
+namespace nagiro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("nagiro_ini_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+    static void writeBytes(const std::string& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    static std::string readBytes(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    fs::path dir_;
+};
+
+TEST_F(IniFileTest, MissingFileKeepsEveryCurrentValue) {
+    IniFile ini = IniFile::load(path("none.ini"));
+    EXPECT_EQ(ini.readString("Steady Wave", "depth", "10"), "10");
+    EXPECT_EQ(ini.readInteger("Main", "Width", 800), 800);
+    EXPECT_TRUE(ini.readBool("Parameters", "Is Tp Auto set", true));
+}
+
+TEST_F(IniFileTest, NamesMatchWithoutRegardToCase) {
+    writeBytes(path("a.ini"), "[Wave shoaling]\nDEPTH=12.5\n");
+    IniFile ini = IniFile::load(path("a.ini"));
+    EXPECT_EQ(ini.readString("Wave Shoaling", "depth", "x"), "12.5");
+}
+
+TEST_F(IniFileTest, IntegersAndBooleans) {
+    writeBytes(path("b.ini"), "[Main]\nWidth=abc\nHeight=600\nFlag=2\nOff=0\n");
+    IniFile ini = IniFile::load(path("b.ini"));
+    EXPECT_EQ(ini.readInteger("Main", "Width", 800), 800);  // not an integer: the default
+    EXPECT_EQ(ini.readInteger("Main", "Height", 1), 600);
+    EXPECT_TRUE(ini.readBool("Main", "Flag", false));
+    EXPECT_FALSE(ini.readBool("Main", "Off", true));
+}
+
+TEST_F(IniFileTest, SaveKeepsUnknownSectionsAndWritesShiftJis) {
+    writeBytes(path("c.ini"), "[Other]\nkeep=me\n[Main]\nLeft=5\n");
+    IniFile ini = IniFile::load(path("c.ini"));
+    ini.writeInteger("main", "Left", 7);
+    ini.writeString("Wave Height Distribution", "depth", "１０");
+    ini.writeBool("Parameters", "Is Tp Auto set", true);
+    ini.save(path("c.ini"));
+    const std::string bytes = readBytes(path("c.ini"));
+    EXPECT_NE(bytes.find("keep=me"), std::string::npos);
+    EXPECT_NE(bytes.find("Left=7"), std::string::npos);
+    EXPECT_NE(bytes.find("Is Tp Auto set=1"), std::string::npos);
+    EXPECT_NE(bytes.find("depth=\x82\x50\x82\x4F"), std::string::npos);  // "１０" in Shift_JIS
+    EXPECT_EQ(IniFile::load(path("c.ini")).readString("Wave Height Distribution", "depth", ""),
+              "１０");
+}
+
+TEST_F(IniFileTest, FailedWriteReportsThePathAndKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        // root writes into read-only folders; use a path whose folder does not exist instead.
+        IniFile ini;
+        ini.writeString("Main", "Left", "1");
+        const std::string target = path("missing/dir/n.ini");
+        try {
+            ini.save(target);
+            FAIL() << "saved into a missing folder";
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.what(), target + " に書き込めません");
+        }
+    }
+    writeBytes(path("d.ini"), "[Main]\nLeft=5\n");
+    fs::create_directory(path("d.ini.tmp"));  // the temporary file cannot be created
+    IniFile ini = IniFile::load(path("d.ini"));
+    ini.writeString("Main", "Left", "9");
+    EXPECT_THROW(ini.save(path("d.ini")), CalcError);
+    EXPECT_EQ(readBytes(path("d.ini")), "[Main]\nLeft=5\n");
+}
+
+}  // namespace
+}  // namespace nagiro
