@@ -23,6 +23,7 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
         ->check(CLI::IsMember({"yes", "no"}))
         ->capture_default_str();
     addSteadyCommand(app, context, streams);
+    addWindCommand(app, context, streams);
 }
 
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {

@@ -16,6 +16,7 @@ struct Streams {
 };
 
 void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams);
+void addWindCommand(CLI::App& app, CliContext& context, Streams streams);
 
 // Builds the whole command line (used by main and by the tests).
 void buildApp(CLI::App& app, CliContext& context, Streams streams);
