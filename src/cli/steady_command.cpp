@@ -1,38 +1,146 @@
+#include <fstream>
+#include <map>
 #include <memory>
 #include <ostream>
 
 #include "commands.h"
 #include "common/calc_error.h"
+#include "common/messages.h"
 #include "waves/steady_wave_run.h"
 
 namespace nagiro::cli {
 
+namespace {
+
+// Passes every question on, but keeps the error texts of a failing theory so that the command
+// can report them once, as its failure, with a non-zero status.
+class CapturingPrompts : public Prompts {
+  public:
+    explicit CapturingPrompts(Prompts& inner) : inner_(inner) {}
+    void error(const std::string& text) override {
+        errors_ += (errors_.empty() ? "" : "\n") + text;
+    }
+    bool warningYesNo(const std::string& text) override { return inner_.warningYesNo(text); }
+    void question(const std::string& text) override { inner_.question(text); }
+    void information(const std::string& text) override { inner_.information(text); }
+    const std::string& errors() const { return errors_; }
+
+  private:
+    Prompts& inner_;
+    std::string errors_;
+};
+
+struct SteadyOptions {
+    SteadyWaveInputs inputs;
+    std::string theory = "linear";
+    int celerity = 1;
+    std::string graphCsv;
+};
+
+// The graph series as a CSV table: the export titles as the header, then one row per point
+// with x and the y of every active series (the steady-wave series share their x values).
+void writeGraphCsv(const std::string& path, const ChartModel& chart) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out)
+        throw CalcError(msg::fill(msg::kCannotWrite, path));
+    std::vector<std::size_t> active;
+    for (std::size_t s = 0; s < chart.series.size() && s < 3; ++s) {
+        if (chart.series[s].active)
+            active.push_back(s);
+    }
+    out << chart.items[0];
+    for (std::size_t s : active)
+        out << ',' << chart.items[s + 1];
+    out << '\n';
+    std::size_t rows = 0;
+    for (std::size_t s : active)
+        rows = std::max(rows, chart.series[s].size());
+    out.precision(15);
+    for (std::size_t i = 0; i < rows; ++i) {
+        bool first = true;
+        for (std::size_t s : active) {
+            if (first) {
+                out << (i < chart.series[s].size() ? chart.series[s].x[i] : 0.0);
+                first = false;
+            }
+        }
+        for (std::size_t s : active) {
+            out << ',';
+            if (i < chart.series[s].size())
+                out << chart.series[s].y[i];
+        }
+        out << '\n';
+    }
+    if (!out)
+        throw CalcError(msg::fill(msg::kCannotWrite, path));
+}
+
+}  // namespace
+
 void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams) {
-    auto inputs = std::make_shared<SteadyWaveInputs>();
+    auto options = std::make_shared<SteadyOptions>();
+    SteadyWaveInputs& in = options->inputs;
     CLI::App* cmd = app.add_subcommand("steady", "steady progressive wave (tab 定常進行波)");
-    cmd->add_option("--depth", inputs->depth, "water depth h (m)")->capture_default_str();
-    cmd->add_option("--period", inputs->period, "wave period T (s)")->capture_default_str();
-    cmd->add_option("--height", inputs->height, "wave height H (m)")->capture_default_str();
-    cmd->add_option("--z", inputs->calDepth, "height above the bed for velocities (m)")
+    cmd->add_option("--depth", in.depth, "water depth h (m)")->capture_default_str();
+    cmd->add_option("--period", in.period, "wave period T (s)")->capture_default_str();
+    cmd->add_option("--height", in.height, "wave height H (m)")->capture_default_str();
+    cmd->add_option("--z", in.calDepth, "height above the bed for velocities (m)")
         ->capture_default_str();
-    cmd->add_option("--points", inputs->outputNumPoint, "graph intervals per period")
+    cmd->add_option("--theory", options->theory, "wave theory")
+        ->check(CLI::IsMember({"linear", "stokes", "cnoidal", "fourier"}))
         ->capture_default_str();
-    cmd->add_option("--theta0", inputs->theta0, "initial phase as a fraction of 2π")
+    cmd->add_option("--order", in.order, "Fourier order N (次数N, 0 to 65535)")
         ->capture_default_str();
-    cmd->callback([inputs, &context, streams] {
-        ScriptedPrompts prompts(streams.err, context.answer == "yes");
+    cmd->add_option("--celerity", options->celerity,
+                    "celerity definition of the Stokes and cnoidal theories: 1 mean Eulerian "
+                    "current zero (第一近似), 2 mean mass-transport velocity zero (第二近似)")
+        ->check(CLI::IsMember({1, 2}))
+        ->capture_default_str();
+    cmd->add_option("--points", in.outputNumPoint, "graph intervals per period")
+        ->capture_default_str();
+    cmd->add_option("--theta0", in.theta0, "initial phase as a fraction of 2π")
+        ->capture_default_str();
+    cmd->add_flag("--surface", in.graph.surfaceLevel, "graph the surface elevation (水面変位)");
+    cmd->add_flag("--velocity", in.graph.velocity, "graph the velocities at z (流速)");
+    cmd->add_flag("--profile", in.graph.ucProfile,
+                  "graph the crest velocity profile (波峰水平流速分布); excludes the other two");
+    cmd->add_option("--graph-csv", options->graphCsv,
+                    "write the graph series to this CSV file (needs a graph flag)");
+    cmd->callback([options, &context, streams] {
+        SteadyWaveInputs inputs = options->inputs;
+        const std::map<std::string, WaveTheory> theories = {{"linear", WaveTheory::Linear},
+                                                            {"stokes", WaveTheory::Stokes},
+                                                            {"cnoidal", WaveTheory::Cnoidal},
+                                                            {"fourier", WaveTheory::Fourier}};
+        inputs.theory = theories.at(options->theory);
+        inputs.stokesApproximation = options->celerity - 1;
+        if (inputs.graph.ucProfile && (inputs.graph.surfaceLevel || inputs.graph.velocity)) {
+            throw CLI::ValidationError("--profile",
+                                       "cannot be combined with --surface or --velocity");
+        }
+        ScriptedPrompts scripted(streams.err, context.answer == "yes");
+        CapturingPrompts prompts(scripted);
         CoefficientEditor editor = context.loadCoefficients();
-        CliOutput output;
         SteadyWaveResult result;
-        try {
-            runSteadyWave(*inputs, editor.coefficients(), prompts, result);
-        } catch (const CalcError&) {
+        const auto print = [&] {
+            CliOutput output;
             output.grid = result.grid;
+            if (!result.statusUrsell.empty())
+                output.lines = {result.statusUrsell, result.statusLimit};
             printOutput(streams.out, output, context.outputFormat());
+        };
+        try {
+            runSteadyWave(inputs, editor.coefficients(), prompts, result);
+        } catch (const CalcError&) {
+            print();
             throw;
         }
-        output.grid = result.grid;
-        printOutput(streams.out, output, context.outputFormat());
+        print();
+        if (!options->graphCsv.empty() && result.graphShown)
+            writeGraphCsv(options->graphCsv, result.chart);
+        if (!result.solved && !result.stoppedByUser && !prompts.errors().empty()) {
+            throw CalcError(prompts.errors());
+        }
     });
 }
 

@@ -1,36 +1,94 @@
 #pragma once
 // The steady-wave tab's calculation, headless: the field texts and choices in, the result
-// grid out. The desktop tab and `nagiro-cli steady` both run it.
+// grid, status texts and graph out. The desktop tab and `nagiro-cli steady` both run it.
+//
+// What the tab widget takes from here besides the run:
+//   - refreshSteadyWaveStatus on every change of the height or period text, on a change of
+//     the depth text when depthTextRefreshesStatus(new text), and when the tab is shown;
+//   - showsStokesApproximation / showsFourierOrder when the theory selection changes;
+//   - steadyWaveEnterTarget for the Enter key in an edit field;
+//   - the check-box rules of steady_wave_graph.h.
+// Sizing the grid columns (widest text + 10 px in the grid's font) is the widget's.
 
+#include <optional>
 #include <string>
 
+#include "common/chart_model.h"
 #include "common/prompts.h"
 #include "common/result_grid.h"
 #include "settings/coefficient_set.h"
+#include "waves/steady_wave_operation.h"
 
 namespace nagiro {
 
-enum class WaveTheory { Linear = 0, Stokes = 1, Cnoidal = 2, Fourier = 3 };
-
 struct SteadyWaveInputs {
-    std::string depth = "10";           // EditDepth, h (m)
-    std::string period = "8";           // EditPeriod, T (s)
-    std::string height = "3";           // EditHeight, H (m)
-    std::string calDepth = "0";         // EditCalDepth, z above the bed (m)
-    std::string order = "20";           // EditN_SFW, Fourier order N
-    std::string theta0 = "0.5";         // Edittheta0, initial phase (fraction of 2π)
-    std::string outputNumPoint = "500";  // EditOutputNumPoint, graph intervals per period
+    std::string depth = "10";                // EditDepth, h (m)
+    std::string period = "8";                // EditPeriod, T (s)
+    std::string height = "3";                // EditHeight, H (m)
+    std::string calDepth = "0";              // EditCalDepth, z above the bed (m)
+    std::string order = "20";                // EditN_SFW, Fourier order N (0 to 65535)
+    std::string theta0 = "0.5";              // Edittheta0, initial phase (fraction of 2π)
+    std::string outputNumPoint = "500";      // EditOutputNumPoint, graph intervals per period
     WaveTheory theory = WaveTheory::Linear;  // RadioGroupWaveTheory
-    int stokesApproximation = 0;             // RadioGroupStokesApproximation (celerity definition)
+    int stokesApproximation = 0;  // RadioGroupStokesApproximation: 0 "第一近似", 1 "第二近似"
+    SteadyWaveGraphFlags graph;  // the "グラフ出力" check boxes
+};
+
+// The two status-bar panels of the tab.
+struct SteadyWaveStatus {
+    double Ur = 0;           // Ursell number H·L²/h³ (–)
+    double limitHeight = 0;  // h·WaveBreakingLimit(L/h) (m)
+    std::string ursell;      // panel 0, e.g. "Ur = 15.1(<40：ストークス波適用範囲)"
+    std::string limit;       // panel 1, e.g. "砕波限界波高 = 6.562 m"
 };
 
 struct SteadyWaveResult {
     ResultGrid grid;
+    // Status texts of the current inputs (empty when the run stopped before they were known).
+    std::string statusUrsell;
+    std::string statusLimit;
+    // True when the user stopped the run at a cnoidal applicability question.
+    bool stoppedByUser = false;
+    // True when the selected theory produced a solution (outputs valid for the nonlinear ones).
+    bool solved = false;
+    SteadyWaveOutputs outputs;
+    // The graph window's chart. The caller puts the window's current chart here before the
+    // run; the run changes it as the window changes (a run stopped before the graph
+    // preparation leaves it as it was; with no box checked only Series2 and Series3 are
+    // deactivated).
+    ChartModel chart = ChartModel::GraphWindowChart();
+    // True when the run cleared the chart for drawing: the graph window is to be shown.
+    bool graphShown = false;
 };
 
 // Runs the calculation into result. Throws CalcError with the user's message when it must
-// stop; the rows written before that point stay in result.grid.
+// stop; the rows written before that point stay in result.grid. A theory that fails with its
+// own message (shown through prompts) returns with result.solved false; the axes are then
+// still fitted. Order: read h, T, H, z; clear the grid to its header; stop on h, T or H <= 0;
+// the cnoidal questions; the Fourier order (0 to 65535); the graph preparation; the theory;
+// the axis fitting.
 void runSteadyWave(const SteadyWaveInputs& inputs, const CoefficientSet& coefficients,
                    Prompts& prompts, SteadyWaveResult& result);
+
+// Status texts for positive h (m), T (s), H (m).
+SteadyWaveStatus steadyWaveStatus(double h, double T, double H, const CoefficientSet& coefficients);
+
+// The status-bar refresh: reads period, height and depth texts (a text that is not a number
+// throws the conversion message) and returns the new panels, or nothing when any of the
+// three is <= 0 (the status bar stays as it was).
+std::optional<SteadyWaveStatus> refreshSteadyWaveStatus(const SteadyWaveInputs& inputs,
+                                                        const CoefficientSet& coefficients);
+
+// A change of the depth text refreshes the status bar only when the new text is a number > 0.
+bool depthTextRefreshesStatus(const std::string& depthText);
+
+// "波速に対する近似" is shown for the Stokes and cnoidal theories, "次数N：" for Fourier.
+bool showsStokesApproximation(WaveTheory theory);
+bool showsFourierOrder(WaveTheory theory);
+
+// Enter in the depth field moves the focus to the period field, Enter in the period field to
+// the height field; elsewhere it does nothing. Enter never starts a calculation.
+enum class SteadyWaveField { Depth, Period, Height, CalDepth, Order, OutputNumPoint, Theta0 };
+std::optional<SteadyWaveField> steadyWaveEnterTarget(SteadyWaveField field);
 
 }  // namespace nagiro
