@@ -1,0 +1,194 @@
+#pragma once
+// The one time-series data set of the program: the header of one SDF or TSD file (items,
+// units, scale factors, timing), a buffer holding one burst of raw 16-bit samples, and the
+// operations that read and write the two formats (sdf_format.cpp, tsd_format.cpp).
+//
+// A record is organised in bursts. A burst is NS samples of Nch interval channels taken DT
+// apart, plus one value of each of Nch2 burst channels. Iteration bursts follow each other
+// BurstInterval apart from StartTime. Physical value of item j = A[j]·raw + B[j]; the raw
+// value ErrorDataCode (−32768) marks a missing sample.
+//
+// Text fields (Comment, ChItem, ChScale) are held in UTF-8 like every text of the program;
+// the readers and writers convert them to and from Shift_JIS at the file boundary, and the
+// byte limits of the SDF records apply to the Shift_JIS form.
+//
+// Errors: an operation that finds a foreign or damaged file shows its message through
+// Prompts::error and returns false; platform faults (a file that cannot be opened, a number
+// that does not parse, a data area shorter than the header promises) throw CalcError.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/prompts.h"
+
+namespace nagiro {
+
+enum class TAccessMode { mdLoad, mdSave };
+enum class TFileKind { flkdSDF, flkdTSD };
+
+struct TimeUnit {
+    std::string_view longName;   // as in files and the unit boxes: "usec" … "yr"
+    std::string_view shortName;  // for axis titles; empty for "wk" and "mo"
+    double seconds;              // seconds per unit
+    double days;                 // days per unit
+};
+
+// Indexed by SampInterUnit and BurstInterUnit.
+extern const std::array<TimeUnit, 9> TimeUnitTable;
+enum TimeUnitIndex : uint8_t { tuUsec, tuMsec, tuSec, tuMin, tuHr, tuDays, tuWk, tuMo, tuYr };
+
+// Raw value of a missing sample in memory, in SDF version 4 and (as "=") in TSD files.
+inline constexpr int16_t ErrorDataCode = -32768;
+// Missing-sample code of SDF versions 1 to 3.
+inline constexpr int16_t OldErrorDataCode = 32767;
+// The 32-bit float nearest to 3.0E38; a missing sample in physical units is
+// MissingPhysicalValue = ErrorDataValue (widened to 64 bits) · 1.1 = 3.3000000060475316E38.
+inline constexpr float ErrorDataValue = 3.0e38f;
+inline constexpr double MissingPhysicalValue = static_cast<double>(ErrorDataValue) * 1.1;
+
+inline constexpr int kMaxIntervalChannels = 999;  // size of DataInt
+inline constexpr int kMaxItems = 1000;            // size of the item arrays
+
+// Progress of a long file operation: called with 0..100 after each step; returns false when
+// the user cancelled (the progress dialog's cancel flag).
+using ProgressCallback = std::function<bool(int percent)>;
+
+// The fields a header reader fills. Readers fill a copy and take it over only on success,
+// so a damaged file leaves the previous header intact.
+struct TimeSeriesHeader {
+    std::string Comment;  // several lines, CR LF (entered) or CR (read from TSD) between them
+    int64_t AddrExt = 0;  // SDF: byte offset of the extended comment, 0 when none
+    int16_t Nch = 0;      // interval channels, 0..999
+    int16_t Nch2 = 0;     // burst channels, Nch + Nch2 <= 1000
+    int16_t Iteration = 1;       // bursts, >= 0
+    int32_t NS = 0;              // samples per burst, >= 0
+    int32_t DT = 1;              // sampling interval in SampInterUnit
+    int32_t BurstInterval = 0;   // burst interval in BurstInterUnit
+    uint8_t SampInterUnit = tuSec;   // index of TimeUnitTable
+    uint8_t BurstInterUnit = tuSec;  // index of TimeUnitTable
+    double StartTime = 0;  // days since 1899-12-30 00:00, fraction = time of day
+    std::vector<std::string> ChItem = std::vector<std::string>(kMaxItems);
+    std::vector<std::string> ChScale = std::vector<std::string>(kMaxItems);
+    std::vector<float> A = std::vector<float>(kMaxItems, 1.0f);
+    std::vector<float> B = std::vector<float>(kMaxItems, 0.0f);
+};
+
+class SdfDataSet : public TimeSeriesHeader {
+public:
+    SdfDataSet();
+    ~SdfDataSet();
+    SdfDataSet(const SdfDataSet&) = delete;
+    SdfDataSet& operator=(const SdfDataSet&) = delete;
+
+    TAccessMode acMode = TAccessMode::mdLoad;
+    uint32_t LRecBlock = 0;  // bytes of one SDF burst: (NS·Nch + Nch2)·2
+    uint32_t NRecPm = 1;     // 256-byte records in front of the SDF data area
+    TFileKind isFileKind = TFileKind::flkdSDF;
+    bool isChanged = false;
+    std::string SDFfile;         // the file the data set was loaded from
+    std::string TimeScale = "sec";  // long name of the display unit of the sampling interval
+    double SamplingInterval = 0;    // DT in the display unit
+    uint8_t SampleUnitBox = tuSec;  // the sampling-unit box's item (display unit)
+    std::string SaveFileName;       // the save dialog's file name: target of the burst writers
+    std::vector<std::vector<int16_t>> DataInt;  // [channel][sample], 999 channels
+    std::vector<int16_t> DataInt2;              // the Nch2 burst values
+
+    // --- data set (sdf_data_set.cpp) ---
+    void CalcRecordSizes();
+    // Sizes DataInt[0..Nch−1] to NS samples (the other channels are released) and DataInt2 to
+    // Nch2, then CalcRecordSizes.
+    void ReserveMemArea();
+    // SamplingInterval = DT in the unit SampleUnitBox; TimeScale = that unit's long name.
+    void SetSamplingInterval();
+    // A single burst longer than its stated burst interval gets the record duration as burst
+    // interval, in the largest unit in which it is within 0.1 % of a whole number.
+    void NormaliseBurstInterval();
+    double LastSampleTime() const;
+    // Reads the header of FL without a dialog; the kind follows the extension (".SDF"/".TSD",
+    // any case; another extension keeps isFileKind). On success SDFfile = FL.
+    bool ExecLoadHeader(const std::string& FL, Prompts& prompts,
+                        const ProgressCallback& progress = {});
+    // Burst iBlock (0-based) of SDFfile into DataInt/DataInt2, by its extension.
+    bool LoadBlockData(int iBlock, Prompts& prompts);
+
+    // The save command without its dialog: FL becomes SaveFileName; overwriting the loaded
+    // file (SDF only) or another existing file needs a Yes; then the header is written as SDF
+    // when FL ends in ".SDF", otherwise as TSD. When FL exists the new file is written beside
+    // it and replaces it only once every burst has been written (or FinishSave is called),
+    // so a failed or abandoned save leaves the old file as it was.
+    bool SaveHeaderAs(const std::string& FL, Prompts& prompts);
+    // Puts a pending save in place now (for writers that do not write every burst).
+    bool FinishSave();
+    // Drops a pending save: its temporary file is deleted, the old file stays.
+    void AbandonSave();
+    bool SavePending() const { return pending_.active; }
+
+    // --- SDF (sdf_format.cpp) ---
+    bool ReadSDFParameters(const std::string& FL, Prompts& prompts,
+                           const ProgressCallback& progress = {});
+    // Writes header, item records, padding and extended comment. An existing file is
+    // rewritten in place from offset 0, keeping the bursts behind the header.
+    bool SaveSDFHeader(const std::string& FL);
+    bool WriteSDFData(int iBlock);
+    bool LoadSDFData(int iBlock);
+    // Channel ich of burst iBlock in physical units; ChData is resized to NS.
+    bool LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData);
+    // Rewrites a version 1–3 file FL as version 4 through a temporary file in its folder.
+    bool UpdateDataFormat(int v, const std::string& FL, const ProgressCallback& progress);
+
+    // --- TSD (tsd_format.cpp) ---
+    bool ReadTSDParameters(const std::string& FL, Prompts& prompts);
+    bool SaveTSDHeader(const std::string& FL);
+    bool WriteTSDData(int iBlock);
+    bool LoadTSDData(int iBlock, Prompts& prompts);
+    bool LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData, Prompts& prompts);
+
+private:
+    struct PendingSave {
+        bool active = false;
+        TFileKind kind = TFileKind::flkdSDF;
+        std::string target;         // the user's file
+        std::string temp;           // written instead, renamed over target when complete
+        std::vector<bool> written;  // SDF bursts written so far
+    };
+    PendingSave pending_;
+    // TSD bursts must be appended in order; the next one expected for SaveFileName.
+    std::string tsdAppendFile_;
+    int tsdNextBurst_ = 0;
+
+    // The file the burst writers write: the pending temporary file or SaveFileName.
+    std::string writeTarget() const;
+    void noteBurstWritten(int iBlock);
+};
+
+// (value, unit) of a millisecond count in the largest unit that holds it as a whole number.
+struct IntervalInUnit {
+    int32_t value;
+    uint8_t unit;
+};
+IntervalInUnit MsecToLargestUnit(int32_t ms);
+
+// True when the extension of path equals ext (".SDF", ".TSD"), compared case-insensitively.
+bool HasExtension(std::string_view path, std::string_view ext);
+
+// Header texts of the data-set readers.
+namespace sdfmsg {
+inline constexpr std::string_view kFormatMismatch = "フォーマットが違います。";
+inline constexpr std::string_view kOldFormat = "データの形式が旧式です。更新してよろしいですか。";
+inline constexpr std::string_view kUpdating = "ただ今、データ形式の更新中．．．．";
+inline constexpr std::string_view kNoData = "データがありません。";
+inline constexpr std::string_view kTooFewData = "データが足りません。";
+inline constexpr std::string_view kBadBlock = "ブロックデータ異常";
+inline constexpr std::string_view kOutOfRange =
+    "単精度整数を超えるデータを発見しました。\nエラーデータに変換してよろしいですか。";
+inline constexpr std::string_view kOverwriteLoaded = "上書きしてよろしいですか。";
+inline constexpr std::string_view kCannotOverwriteTsd = "ロードしているTSDファイルは上書き出来ません。";
+inline constexpr std::string_view kFileExists = "同名のファイルが存在します。上書きしてよろしいですか。";
+inline constexpr std::string_view kCannotOpen = "%s を開けません";
+}  // namespace sdfmsg
+
+}  // namespace nagiro

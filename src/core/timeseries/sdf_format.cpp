@@ -1,0 +1,339 @@
+// The SDF binary format ("Standard Burst-Interval Data Format"), versions 1 to 4 read,
+// version 4 written. Layout (little-endian):
+//   0                 header record, 256 bytes
+//   256               item records, 32 bytes each, then blanks up to NRecPm·256
+//   NRecPm·256        bursts, LRecBlock = (NS·Nch + Nch2)·2 bytes each, packed (version 4;
+//                     versions 1–3 start each burst on a 256-byte boundary)
+//   AddrExt           extended comment (u16 length + bytes) when the comment exceeds 160 bytes
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "common/calc_error.h"
+#include "common/messages.h"
+#include "common/shift_jis.h"
+#include "timeseries/byte_io.h"
+#include "timeseries/file_io.h"
+#include "timeseries/sdf_data_set.h"
+#include "timeseries/sjis_field.h"
+
+namespace nagiro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kSdfMagic = "Standard Burst-Interval Data Format Ver.";
+constexpr size_t kRecord = 256;
+constexpr size_t kItemRecord = 32;
+constexpr size_t kCommentBytes = 160;
+
+// Bytes up to the first zero byte.
+std::string_view untilZero(std::string_view s) { return s.substr(0, s.find('\0')); }
+
+std::string trimTrailingControl(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 0x20) s.remove_suffix(1);
+    return std::string(s);
+}
+
+uint64_t recordsInFront(int items) { return static_cast<uint64_t>(items) / 8 + 1 + (items % 8 > 0); }
+
+}  // namespace
+
+bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
+                                   const ProgressCallback& progress) {
+    const uint64_t size = tsio::fileSize(FL);
+    const std::string head = tsio::readPrefix(FL, kRecord);
+    const std::string_view text = untilZero(std::string_view(head).substr(0, 210));
+    if (text.substr(0, kSdfMagic.size()) != kSdfMagic) {
+        prompts.error(std::string(sdfmsg::kFormatMismatch));
+        return false;
+    }
+    const char vc = text.size() > 40 ? text[40] : '\0';
+    if (vc < '0' || vc > '9') throw CalcError(msg::fill(msg::kNotAnInteger, std::string(1, vc)));
+    const int v = vc - '0';
+    // Versions 1 to 4 exist; any other digit is a file of another program.
+    if (v < 1 || v > 4) {
+        prompts.error(std::string(sdfmsg::kFormatMismatch));
+        return false;
+    }
+    if (v != 4 && !prompts.warningYesNo(std::string(sdfmsg::kOldFormat))) return false;
+
+    TimeSeriesHeader h = *this;
+    h.Comment = shiftJisToUtf8(text.size() > 50 ? text.substr(50, kCommentBytes) : "");
+    ByteReader r(head);
+    bool ok = r.skip(210) && r.read(h.Nch) && r.read(h.Nch2) && r.read(h.NS) && r.read(h.DT);
+    if (v > 1) ok = ok && r.read(h.SampInterUnit);
+    ok = ok && r.read(h.Iteration) && r.read(h.BurstInterval);
+    if (v > 1) ok = ok && r.read(h.BurstInterUnit);
+    ok = ok && r.read(h.StartTime);
+    h.AddrExt = 0;
+    if (ok && v == 4) {
+        std::string tail;
+        ok = r.readBytes(18, tail);
+        if (ok && !(tail[0] == ' ' && tail[1] == ' ')) ByteReader(tail).read(h.AddrExt);
+    }
+    if (!ok) {
+        prompts.error(std::string(sdfmsg::kTooFewData));
+        return false;
+    }
+    if (v == 1) {
+        // Version 1 keeps both intervals in milliseconds. They are taken into their largest
+        // whole units before the burst interval is normalised, so that the normalised value
+        // is never mistaken for milliseconds.
+        const IntervalInUnit dt = MsecToLargestUnit(h.DT);
+        const IntervalInUnit bi = MsecToLargestUnit(h.BurstInterval);
+        h.DT = dt.value;
+        h.SampInterUnit = dt.unit;
+        h.BurstInterval = bi.value;
+        h.BurstInterUnit = bi.unit;
+    }
+    // Counts from the file decide what is allocated and where is read: they must describe a
+    // record that the buffers can hold.
+    if (h.Nch < 0 || h.Nch > kMaxIntervalChannels || h.Nch2 < 0 || h.Nch + h.Nch2 > kMaxItems ||
+        h.NS < 0 || h.Iteration < 0 || h.SampInterUnit >= TimeUnitTable.size() ||
+        h.BurstInterUnit >= TimeUnitTable.size()) {
+        prompts.error(std::string(sdfmsg::kFormatMismatch));
+        return false;
+    }
+    const int items = h.Nch + h.Nch2;
+    const uint64_t burstBytes =
+        (static_cast<uint64_t>(h.NS) * static_cast<uint64_t>(h.Nch) + h.Nch2) * 2;
+    const uint64_t dataStart = recordsInFront(items) * kRecord;
+    if (burstBytes > UINT32_MAX) {
+        prompts.error(std::string(sdfmsg::kFormatMismatch));
+        return false;
+    }
+    // The item records and at least the first burst must be present; so nothing larger than
+    // the file itself is ever allocated.
+    if (kRecord + kItemRecord * items > size ||
+        (h.Iteration > 0 && dataStart + burstBytes > size)) {
+        prompts.error(std::string(sdfmsg::kTooFewData));
+        return false;
+    }
+    {
+        tsio::File f = tsio::openOrThrow(FL, "rb");
+        std::string rec;
+        tsio::readRange(f.get(), kRecord, kItemRecord * items, rec);
+        for (int n = 0; n < items; ++n) {
+            const std::string_view item(rec.data() + kItemRecord * n, kItemRecord);
+            const std::string_view names = untilZero(item.substr(0, 24));
+            h.ChItem[n] = shiftJisToUtf8(trimTrailingControl(names.substr(0, 16)));
+            h.ChScale[n] =
+                shiftJisToUtf8(trimTrailingControl(names.size() > 16 ? names.substr(16) : ""));
+            ByteReader fr(item.substr(24));
+            fr.read(h.A[n]);
+            fr.read(h.B[n]);
+        }
+        if (h.AddrExt > 0 && static_cast<uint64_t>(h.AddrExt) < size) {
+            // A length that runs past the end keeps the 160 bytes of the header.
+            std::string len;
+            uint16_t L = 0;
+            if (static_cast<uint64_t>(h.AddrExt) + 2 <= size) {
+                tsio::readRange(f.get(), static_cast<uint64_t>(h.AddrExt), 2, len);
+                ByteReader(len).read(L);
+                if (static_cast<uint64_t>(h.AddrExt) + 2 + L <= size) {
+                    std::string bytes;
+                    tsio::readRange(f.get(), static_cast<uint64_t>(h.AddrExt) + 2, L, bytes);
+                    h.Comment = shiftJisToUtf8(untilZero(bytes));
+                }
+            }
+        }
+    }
+    const TimeSeriesHeader previous = *this;
+    static_cast<TimeSeriesHeader&>(*this) = std::move(h);
+    NormaliseBurstInterval();
+    if (v < 4) {
+        if (v == 1) SampleUnitBox = SampInterUnit;
+        if (!UpdateDataFormat(v, FL, progress)) {
+            static_cast<TimeSeriesHeader&>(*this) = previous;
+            ReserveMemArea();
+            return false;
+        }
+    }
+    SetSamplingInterval();
+    ReserveMemArea();
+    return true;
+}
+
+bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
+    if (Nch < 0 || Nch2 < 0 || Nch + Nch2 > kMaxItems || NS < 0 || Iteration < 0) return false;
+    CalcRecordSizes();
+    const std::string comment = utf8ToShiftJis(Comment);
+    if (comment.size() > 65535) return false;
+    const int items = Nch + Nch2;
+
+    ByteWriter w;
+    w.putBytes(kSdfMagic);
+    w.putBytes("4");
+    w.pad(9, ' ');
+    if (comment.size() > kCommentBytes) {
+        AddrExt = static_cast<int64_t>(NRecPm) * 256 + static_cast<int64_t>(LRecBlock) * Iteration;
+    } else {
+        AddrExt = 0;
+    }
+    w.putField(comment, kCommentBytes);
+    w.put(Nch);
+    w.put(Nch2);
+    w.put(NS);
+    w.put(DT);
+    w.put(SampInterUnit);
+    w.put(Iteration);
+    w.put(BurstInterval);
+    w.put(BurstInterUnit);
+    w.put(StartTime);
+    w.put(AddrExt);
+    w.pad(10, ' ');
+    for (int n = 0; n < items; ++n) {
+        w.putField(sjisPrefix(utf8ToShiftJis(ChItem[n]), 16), 16);
+        w.putField(sjisPrefix(utf8ToShiftJis(ChScale[n]), 8), 8);
+        w.put(A[n]);
+        w.put(B[n]);
+    }
+    w.pad(static_cast<size_t>(NRecPm) * kRecord - w.size(), ' ');
+
+    // An existing file keeps its bursts: only the records in front of them are rewritten.
+    tsio::File f(std::fopen(FL.c_str(), tsio::exists(FL) ? "r+b" : "w+b"));
+    if (!f) return false;
+    bool ok = tsio::writeAt(f.get(), 0, w.bytes());
+    if (ok && AddrExt > 0) {
+        ByteWriter ext;
+        ext.put(static_cast<uint16_t>(comment.size()));
+        ext.putBytes(comment);
+        ok = tsio::writeAt(f.get(), static_cast<uint64_t>(AddrExt), ext.bytes());
+    }
+    return std::fclose(f.release()) == 0 && ok;
+}
+
+bool SdfDataSet::WriteSDFData(int iBlock) {
+    CalcRecordSizes();
+    if (iBlock < 0 || NS < 1 || Nch < 1 || Nch > kMaxIntervalChannels || Nch2 < 0 ||
+        Nch + Nch2 > kMaxItems || DataInt2.size() < static_cast<size_t>(Nch2)) {
+        return false;
+    }
+    for (int j = 0; j < Nch; ++j) {
+        if (DataInt[j].size() < static_cast<size_t>(NS)) return false;
+    }
+    const uint64_t p = static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock;
+    if (p >= (uint64_t{1} << 32)) return false;
+    const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
+    std::vector<int16_t> values(ns * nch + static_cast<size_t>(Nch2));
+    for (size_t j = 0; j < nch; ++j) {
+        const int16_t* src = DataInt[j].data();
+        for (size_t i = 0; i < ns; ++i) values[i * nch + j] = src[i];
+    }
+    std::copy_n(DataInt2.begin(), Nch2, values.begin() + static_cast<ptrdiff_t>(ns * nch));
+    std::string bytes(values.size() * 2, '\0');
+    encodeInt16(values.data(), values.size(), bytes.data());
+
+    const std::string target = writeTarget();
+    // The header writer created the file; a missing one is not created here.
+    tsio::File f(std::fopen(target.c_str(), "r+b"));
+    if (!f) return false;
+    const bool ok = tsio::writeAt(f.get(), p, bytes);
+    if (std::fclose(f.release()) != 0 || !ok) return false;
+    noteBurstWritten(iBlock);
+    return true;
+}
+
+bool SdfDataSet::LoadSDFData(int iBlock) {
+    if (iBlock < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 || NS < 0) return false;
+    CalcRecordSizes();
+    if (DataInt2.size() != static_cast<size_t>(Nch2) ||
+        (Nch > 0 && DataInt[0].size() != static_cast<size_t>(NS))) {
+        ReserveMemArea();
+    }
+    tsio::File f = tsio::openOrThrow(SDFfile, "rb");
+    std::string bytes;
+    tsio::readRange(f.get(),
+                    static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
+                    LRecBlock, bytes);
+    const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
+    std::vector<int16_t> values(bytes.size() / 2);
+    decodeInt16(bytes.data(), values.size(), values.data());
+    for (size_t j = 0; j < nch; ++j) {
+        int16_t* dst = DataInt[j].data();
+        for (size_t i = 0; i < ns; ++i) dst[i] = values[i * nch + j];
+    }
+    std::copy_n(values.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
+    return true;
+}
+
+bool SdfDataSet::LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData) {
+    if (iBlock < 0 || ich < 0 || ich >= Nch || Nch > kMaxIntervalChannels || NS < 0) return false;
+    CalcRecordSizes();
+    tsio::File f = tsio::openOrThrow(SDFfile, "rb");
+    const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
+    // One read of the burst's interval values, then one pass over them.
+    std::string bytes;
+    tsio::readRange(f.get(),
+                    static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
+                    ns * nch * 2, bytes);
+    ChData.resize(ns);
+    const double a = A[ich], b = B[ich];
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 2 * ich;
+    for (size_t i = 0; i < ns; ++i, p += 2 * nch) {
+        const auto raw = static_cast<int16_t>(p[0] | (p[1] << 8));
+        ChData[i] = raw == ErrorDataCode ? MissingPhysicalValue : a * raw + b;
+    }
+    return true;
+}
+
+bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCallback& progress) {
+    if (v < 1 || v > 3) return false;
+    // Version 1 intervals were already taken out of milliseconds by the header reader.
+    const std::string T = (fs::path(FL).parent_path() / "Qr~temp1234!").string();
+    std::error_code ec;
+    fs::remove(T, ec);
+    if (!SaveSDFHeader(T)) {
+        fs::remove(T, ec);
+        return false;
+    }
+    ReserveMemArea();
+    const std::string savedName = SaveFileName;
+    SaveFileName = T;
+    const uint64_t values = static_cast<uint64_t>(NS) * static_cast<uint64_t>(Nch) + Nch2;
+    const uint64_t R = (values + 127) / 128;
+    bool complete = true;
+    try {
+        tsio::File f = tsio::openOrThrow(FL, "rb");
+        std::string bytes;
+        std::vector<int16_t> burst(values);
+        const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
+        for (int k = 0; k < Iteration; ++k) {
+            const int percent = static_cast<int>(std::nearbyint(k * 100.0 / Iteration));
+            if (progress && !progress(percent)) {
+                complete = false;
+                break;
+            }
+            tsio::readRange(f.get(), (NRecPm + k * R) * 256, values * 2, bytes);
+            decodeInt16(bytes.data(), burst.size(), burst.data());
+            for (int16_t& x : burst) {
+                if (x == OldErrorDataCode) x = ErrorDataCode;
+            }
+            for (size_t j = 0; j < nch; ++j) {
+                for (size_t i = 0; i < ns; ++i) DataInt[j][i] = burst[i * nch + j];
+            }
+            std::copy_n(burst.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
+            if (!WriteSDFData(k)) {
+                complete = false;
+                break;
+            }
+        }
+    } catch (...) {
+        SaveFileName = savedName;
+        fs::remove(T, ec);
+        throw;
+    }
+    SaveFileName = savedName;
+    if (complete) {
+        // rename replaces FL in one step: at no moment is neither version on disk.
+        fs::rename(T, FL, ec);
+        if (!ec) return true;
+    }
+    fs::remove(T, ec);
+    return false;
+}
+
+}  // namespace nagiro

@@ -1,0 +1,405 @@
+// The TSD text format, version 2 written, versions 1 and 2 read. Shift_JIS lines ending in
+// CR LF: the format line, the comment (one or more lines), the start time, then (version 2)
+// DT and unit, Iteration, burst interval and unit, "Nch,Nch2", NS, the A, B, item and unit
+// lines, and per burst a line "No.k", NS sample lines and (Nch2 > 0) one burst-value line.
+#include "timeseries/tsd_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/calc_error.h"
+#include "common/field_parse.h"
+#include "common/messages.h"
+#include "common/shift_jis.h"
+#include "format/number_format.h"
+#include "timeseries/date_time.h"
+#include "timeseries/file_io.h"
+#include "timeseries/sdf_data_set.h"
+
+namespace nagiro {
+
+namespace {
+
+constexpr std::string_view kTsdMagic = "Time Series Data Text Format Ver.";
+constexpr std::string_view kTsdVer1 = "Time Series Data Text Format Ver.1";
+constexpr std::string_view kTsdVer2 = "Time Series Data Text Format Ver.2";
+constexpr std::string_view kCrLf = "\r\n";
+
+// Lines of a text held in memory. Past the end every line reads empty, as the platform's
+// text reader does; atEnd() tells the callers that must not go on reading.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : text_(text) {}
+    bool atEnd() const { return pos_ >= text_.size(); }
+    size_t remaining() const { return text_.size() - std::min(pos_, text_.size()); }
+    std::string_view next() {
+        if (atEnd()) return {};
+        size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) end = text_.size();
+        std::string_view line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+std::string_view beforeBlank(std::string_view line) { return line.substr(0, line.find(' ')); }
+
+int readInt16Field(std::string_view text) { return readIntInRange(text, -32768, 32767); }
+
+// Skips the comment lines and the start-time line; false at the end of the file.
+bool skipCommentAndStartTime(LineCursor& lines) {
+    lines.next();  // the first comment line, whatever it holds
+    while (!lines.atEnd()) {
+        if (ParseDateTimeLine(lines.next())) return true;
+    }
+    return false;
+}
+
+std::string valueText(int16_t raw, float a, float b) {
+    if (raw == ErrorDataCode) return "=";
+    return FormatGeneral(static_cast<double>(b) + static_cast<double>(a) * raw, 7, 2);
+}
+
+}  // namespace
+
+void DataTransView(std::string_view line, std::vector<std::string_view>& out) {
+    out.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) {
+            out.push_back(line.substr(start));
+            return;
+        }
+        out.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+        if (out.size() == kMaxFields) return;
+    }
+}
+
+std::vector<std::string> DataTrans(std::string_view line) {
+    std::vector<std::string_view> views;
+    DataTransView(line, views);
+    return {views.begin(), views.end()};
+}
+
+std::string StripQuotes(std::string_view s) {
+    if (!s.empty() && s.front() == '\'') s.remove_prefix(1);
+    if (!s.empty() && s.back() == '\'') s.remove_suffix(1);
+    return std::string(s);
+}
+
+int UnitIndexOf(std::string_view line) {
+    for (size_t u = 0; u < TimeUnitTable.size(); ++u) {
+        if (line.find(TimeUnitTable[u].longName) != std::string_view::npos) {
+            return static_cast<int>(u);
+        }
+    }
+    return 10;
+}
+
+bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
+    const std::string text = tsio::readWholeFile(FL);
+    LineCursor lines(text);
+    const std::string_view first = lines.next();
+    if (first.find(kTsdMagic) == std::string_view::npos) {
+        prompts.error(std::string(sdfmsg::kFormatMismatch));
+        return false;
+    }
+    const char vc = first.size() > 33 ? first[33] : '\0';
+    if (vc < '0' || vc > '9') throw CalcError(msg::fill(msg::kNotAnInteger, std::string(1, vc)));
+    const int v = vc - '0';
+    if (v != 1 && v != 2) {
+        prompts.error(std::string(sdfmsg::kFormatMismatch));
+        return false;
+    }
+
+    TimeSeriesHeader h = *this;
+    std::string comment = StripQuotes(lines.next());
+    bool foundStart = false;
+    // The comment ends at the first line that reads as a date and time.
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
+        if (auto t = ParseDateTimeLine(line)) {
+            h.StartTime = *t;
+            foundStart = true;
+            break;
+        }
+        comment += '\r';
+        comment += StripQuotes(line);
+    }
+    if (!foundStart) {
+        prompts.error(std::string(sdfmsg::kFormatMismatch));
+        return false;
+    }
+    h.Comment = shiftJisToUtf8(comment);
+
+    if (v == 1) {
+        h.DT = readInt(lines.next());
+        h.SampInterUnit = tuMsec;
+        h.Iteration = 1;
+        h.BurstInterval = 0;
+        h.BurstInterUnit = tuSec;
+        h.Nch = 0;
+        h.Nch2 = 0;
+    } else {
+        std::string_view line = lines.next();
+        h.DT = readInt(beforeBlank(line));
+        const int sampleUnit = UnitIndexOf(line);
+        h.Iteration = static_cast<int16_t>(readInt16Field(lines.next()));
+        line = lines.next();
+        h.BurstInterval = readInt(beforeBlank(line));
+        const int burstUnit = UnitIndexOf(line);
+        // A header naming no known unit cannot be timed: it is refused here instead of
+        // carrying index 10 into the rest of the program.
+        if (sampleUnit >= static_cast<int>(TimeUnitTable.size()) ||
+            burstUnit >= static_cast<int>(TimeUnitTable.size())) {
+            prompts.error(std::string(sdfmsg::kFormatMismatch));
+            return false;
+        }
+        h.SampInterUnit = static_cast<uint8_t>(sampleUnit);
+        h.BurstInterUnit = static_cast<uint8_t>(burstUnit);
+        const std::vector<std::string> counts = DataTrans(lines.next());
+        h.Nch = static_cast<int16_t>(readInt16Field(counts[0]));
+        h.Nch2 = static_cast<int16_t>(readInt16Field(counts.size() > 1 ? counts[1] : ""));
+    }
+    h.NS = readInt(lines.next());
+
+    std::vector<std::string_view> fields;
+    DataTransView(lines.next(), fields);
+    // Version 1 has no item counts: the A line has one field per channel.
+    if (v == 1) h.Nch = static_cast<int16_t>(std::min(fields.size(), size_t{32767}));
+    if (h.Nch < 0 || h.Nch > kMaxIntervalChannels || h.Nch2 < 0 || h.Nch + h.Nch2 > kMaxItems ||
+        h.NS < 0 || h.Iteration < 0) {
+        prompts.error(std::string(sdfmsg::kFormatMismatch));
+        return false;
+    }
+    const size_t items = static_cast<size_t>(h.Nch + h.Nch2);
+    auto field = [&fields](size_t n) { return n < fields.size() ? fields[n] : std::string_view(); };
+    for (size_t n = 0; n < items; ++n) h.A[n] = static_cast<float>(readFloat(field(n)));
+    DataTransView(lines.next(), fields);
+    for (size_t n = 0; n < items; ++n) h.B[n] = static_cast<float>(readFloat(field(n)));
+    DataTransView(lines.next(), fields);
+    for (size_t n = 0; n < items; ++n) h.ChItem[n] = shiftJisToUtf8(StripQuotes(field(n)));
+    DataTransView(lines.next(), fields);
+    for (size_t n = 0; n < items; ++n) h.ChScale[n] = shiftJisToUtf8(StripQuotes(field(n)));
+
+    // A sample line of Nch fields takes at least Nch bytes (commas and line end): a burst
+    // that cannot be in the rest of the file is refused before its buffer is allocated.
+    if (h.Iteration > 0 &&
+        static_cast<uint64_t>(h.NS) * static_cast<uint64_t>(std::max<int>(h.Nch, 1)) >
+            lines.remaining() + 1) {
+        prompts.error(std::string(sdfmsg::kTooFewData));
+        return false;
+    }
+    static_cast<TimeSeriesHeader&>(*this) = std::move(h);
+    AddrExt = 0;
+    NormaliseBurstInterval();
+    SetSamplingInterval();
+    ReserveMemArea();
+    return true;
+}
+
+bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
+    if (Nch < 0 || Nch2 < 0 || Nch + Nch2 > kMaxItems || SampInterUnit >= TimeUnitTable.size() ||
+        BurstInterUnit >= TimeUnitTable.size()) {
+        return false;
+    }
+    std::string startTime;
+    try {
+        startTime = FormatDateTimeMs(StartTime);
+    } catch (const CalcError&) {
+        return false;
+    }
+    const size_t items = static_cast<size_t>(Nch + Nch2);
+    auto joined = [items](auto&& textOf) {
+        std::string line;
+        for (size_t n = 0; n < items; ++n) {
+            if (n > 0) line += ',';
+            line += textOf(n);
+        }
+        line += kCrLf;
+        return line;
+    };
+    std::string out;
+    out.append(kTsdVer2).append(kCrLf);
+    out.append(utf8ToShiftJis(Comment)).append(kCrLf);
+    out.append(startTime).append(kCrLf);
+    out.append(std::to_string(DT)).append(" ").append(TimeUnitTable[SampInterUnit].longName);
+    out.append(kCrLf);
+    out.append(std::to_string(Iteration)).append(kCrLf);
+    out.append(std::to_string(BurstInterval)).append(" ");
+    out.append(TimeUnitTable[BurstInterUnit].longName).append(kCrLf);
+    out.append(std::to_string(Nch)).append(",").append(std::to_string(Nch2)).append(kCrLf);
+    out.append(std::to_string(NS)).append(kCrLf);
+    out += joined([this](size_t n) { return FormatGeneral(A[n], 7, 2); });
+    out += joined([this](size_t n) { return FormatGeneral(B[n], 7, 2); });
+    out += joined([this](size_t n) { return utf8ToShiftJis(ChItem[n]); });
+    out += joined([this](size_t n) { return utf8ToShiftJis(ChScale[n]); });
+
+    tsio::File f(std::fopen(FL.c_str(), "wb"));
+    if (!f) return false;
+    const bool ok = std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
+    if (std::fclose(f.release()) != 0 || !ok) return false;
+    tsdAppendFile_ = FL;
+    tsdNextBurst_ = 0;
+    return true;
+}
+
+bool SdfDataSet::WriteTSDData(int iBlock) {
+    if (iBlock < 0 || NS < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 ||
+        Nch + Nch2 > kMaxItems || DataInt2.size() < static_cast<size_t>(Nch2)) {
+        return false;
+    }
+    for (int j = 0; j < Nch; ++j) {
+        if (DataInt[j].size() < static_cast<size_t>(NS)) return false;
+    }
+    const std::string target = writeTarget();
+    // Bursts are found by counting lines, so a burst out of order would make the file
+    // unreadable past it.
+    if (target == tsdAppendFile_ && iBlock != tsdNextBurst_) return false;
+    std::string out = "No." + std::to_string(iBlock + 1);
+    out += kCrLf;
+    for (int i = 0; i < NS; ++i) {
+        for (int j = 0; j < Nch; ++j) {
+            if (j > 0) out += ',';
+            out += valueText(DataInt[j][i], A[j], B[j]);
+        }
+        out += kCrLf;
+    }
+    if (Nch2 > 0) {
+        for (int j = 0; j < Nch2; ++j) {
+            if (j > 0) out += ',';
+            out += valueText(DataInt2[j], A[Nch + j], B[Nch + j]);
+        }
+        out += kCrLf;
+    }
+    tsio::File f(std::fopen(target.c_str(), "ab"));
+    if (!f) return false;
+    const bool ok = std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
+    if (std::fclose(f.release()) != 0 || !ok) return false;
+    if (target == tsdAppendFile_) ++tsdNextBurst_;
+    noteBurstWritten(iBlock);
+    return true;
+}
+
+namespace {
+
+// Positions lines at the first sample line of burst iBlock of a TSD file; shows the
+// message and returns false when the burst is not there.
+bool locateBurst(LineCursor& lines, int iBlock, int NS, int Nch2, Prompts& prompts) {
+    const std::string_view first = lines.next();
+    const bool v1 = first == kTsdVer1;
+    if (!v1 && first != kTsdVer2) {
+        prompts.error(std::string(sdfmsg::kNoData));
+        return false;
+    }
+    if (!skipCommentAndStartTime(lines)) {
+        prompts.error(std::string(sdfmsg::kTooFewData));
+        return false;
+    }
+    if (v1) {
+        for (int i = 0; i < 6; ++i) lines.next();
+        return true;
+    }
+    for (int i = 0; i < 9; ++i) lines.next();
+    const uint64_t L = static_cast<uint64_t>(NS) + (Nch2 > 0 ? 1 : 0);
+    // A burst beyond the end stops at the end of the file instead of counting empty lines.
+    const uint64_t skip = static_cast<uint64_t>(iBlock) * (L + 1);
+    for (uint64_t i = 0; i < skip && !lines.atEnd(); ++i) lines.next();
+    if (lines.next() != "No." + std::to_string(iBlock + 1)) {
+        prompts.error(std::string(sdfmsg::kBadBlock));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
+    if (iBlock < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 || NS < 0) return false;
+    if (DataInt2.size() != static_cast<size_t>(Nch2) ||
+        (Nch > 0 && DataInt[0].size() != static_cast<size_t>(NS))) {
+        ReserveMemArea();
+    }
+    const std::string text = tsio::readWholeFile(SDFfile);
+    LineCursor lines(text);
+    if (!locateBurst(lines, iBlock, NS, Nch2, prompts)) return false;
+
+    bool asked = false;
+    // Raw value of one field; false when the user declines to mark out-of-range values.
+    auto toRaw = [&](std::string_view f, float a, float b, int16_t& raw) {
+        if (f.empty() || f == "=") {
+            raw = ErrorDataCode;
+            return true;
+        }
+        const double r = (readFloat(f) - static_cast<double>(b)) / static_cast<double>(a);
+        const double k = std::nearbyint(r);  // halves to even
+        // −32768 is the missing-sample code, so it is out of range like +32768.
+        if (!(std::abs(k) <= 32767.0)) {
+            if (!asked) {
+                asked = true;
+                if (!prompts.warningYesNo(std::string(sdfmsg::kOutOfRange))) return false;
+            }
+            raw = ErrorDataCode;
+            return true;
+        }
+        raw = static_cast<int16_t>(k);
+        return true;
+    };
+    std::vector<std::string_view> fields;
+    const size_t nch = static_cast<size_t>(Nch);
+    for (int i = 0; i < NS; ++i) {
+        if (lines.atEnd()) {
+            prompts.error(std::string(sdfmsg::kTooFewData));
+            return false;
+        }
+        DataTransView(lines.next(), fields);
+        // A short line leaves its missing fields as missing samples.
+        for (size_t j = 0; j < nch; ++j) {
+            const std::string_view f = j < fields.size() ? fields[j] : std::string_view();
+            if (!toRaw(f, A[j], B[j], DataInt[j][i])) return false;
+        }
+    }
+    if (Nch2 > 0) {
+        if (lines.atEnd()) {
+            prompts.error(std::string(sdfmsg::kTooFewData));
+            return false;
+        }
+        DataTransView(lines.next(), fields);
+        for (size_t j = 0; j < static_cast<size_t>(Nch2); ++j) {
+            const std::string_view f = j < fields.size() ? fields[j] : std::string_view();
+            if (!toRaw(f, A[nch + j], B[nch + j], DataInt2[j])) return false;
+        }
+    }
+    return true;
+}
+
+bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData,
+                               Prompts& prompts) {
+    if (iBlock < 0 || ich < 0 || ich >= Nch || NS < 0) return false;
+    const std::string text = tsio::readWholeFile(SDFfile);
+    LineCursor lines(text);
+    if (!locateBurst(lines, iBlock, NS, Nch2, prompts)) return false;
+    std::vector<std::string_view> fields;
+    ChData.resize(static_cast<size_t>(NS));
+    for (int i = 0; i < NS; ++i) {
+        if (lines.atEnd()) {
+            prompts.error(std::string(sdfmsg::kTooFewData));
+            return false;
+        }
+        DataTransView(lines.next(), fields);
+        const size_t j = static_cast<size_t>(ich);
+        const std::string_view f = j < fields.size() ? fields[j] : std::string_view();
+        ChData[static_cast<size_t>(i)] =
+            f.empty() || f == "=" ? MissingPhysicalValue : readFloat(f);
+    }
+    return true;
+}
+
+}  // namespace nagiro
