@@ -17,14 +17,15 @@
 namespace nagiro {
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
 
     size_t position() const { return pos_; }
     size_t remaining() const { return bytes_.size() - pos_; }
 
     bool skip(size_t n) {
-        if (n > remaining()) return false;
+        if (n > remaining())
+            return false;
         pos_ += n;
         return true;
     }
@@ -33,10 +34,12 @@ public:
     template <typename T>
     bool read(T& value) {
         static_assert(std::is_arithmetic_v<T>);
-        using U = std::conditional_t<sizeof(T) == 1, uint8_t,
-                  std::conditional_t<sizeof(T) == 2, uint16_t,
-                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
-        if (sizeof(T) > remaining()) return false;
+        using U = std::conditional_t<
+            sizeof(T) == 1, uint8_t,
+            std::conditional_t<sizeof(T) == 2, uint16_t,
+                               std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+        if (sizeof(T) > remaining())
+            return false;
         U bits = 0;
         for (size_t i = 0; i < sizeof(T); ++i) {
             bits |= static_cast<U>(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
@@ -47,25 +50,27 @@ public:
     }
 
     bool readBytes(size_t n, std::string& out) {
-        if (n > remaining()) return false;
+        if (n > remaining())
+            return false;
         out.assign(bytes_.substr(pos_, n));
         pos_ += n;
         return true;
     }
 
-private:
+  private:
     std::string_view bytes_;
     size_t pos_ = 0;
 };
 
 class ByteWriter {
-public:
+  public:
     template <typename T>
     void put(T value) {
         static_assert(std::is_arithmetic_v<T>);
-        using U = std::conditional_t<sizeof(T) == 1, uint8_t,
-                  std::conditional_t<sizeof(T) == 2, uint16_t,
-                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+        using U = std::conditional_t<
+            sizeof(T) == 1, uint8_t,
+            std::conditional_t<sizeof(T) == 2, uint16_t,
+                               std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
         U bits = std::bit_cast<U>(value);
         for (size_t i = 0; i < sizeof(T); ++i) {
             buf_.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
@@ -75,14 +80,15 @@ public:
     // bytes cut or padded with fill to exactly width bytes.
     void putField(std::string_view bytes, size_t width, char fill = ' ') {
         buf_.append(bytes.substr(0, width));
-        if (bytes.size() < width) buf_.append(width - bytes.size(), fill);
+        if (bytes.size() < width)
+            buf_.append(width - bytes.size(), fill);
     }
     void pad(size_t n, char fill) { buf_.append(n, fill); }
 
     const std::string& bytes() const { return buf_; }
     size_t size() const { return buf_.size(); }
 
-private:
+  private:
     std::string buf_;
 };
 

@@ -35,7 +35,9 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
 // 1899-12-30 counted from 1970-01-01.
 const int64_t kEpochOffset = daysFromCivil(1899, 12, 30);
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int y, int m) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -50,13 +52,15 @@ std::optional<int> takeNumber(std::string_view& s, size_t maxDigits) {
         value = value * 10 + (s[n] - '0');
         ++n;
     }
-    if (n == 0) return std::nullopt;
+    if (n == 0)
+        return std::nullopt;
     s.remove_prefix(n);
     return value;
 }
 
 bool takeChar(std::string_view& s, char c) {
-    if (s.empty() || s.front() != c) return false;
+    if (s.empty() || s.front() != c)
+        return false;
     s.remove_prefix(1);
     return true;
 }
@@ -64,15 +68,17 @@ bool takeChar(std::string_view& s, char c) {
 }  // namespace
 
 double EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int ms) {
-    const int64_t days = daysFromCivil(year, static_cast<unsigned>(month),
-                                       static_cast<unsigned>(day)) - kEpochOffset;
+    const int64_t days =
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+        kEpochOffset;
     const double time = (hour * 3600000.0 + minute * 60000.0 + second * 1000.0) / 86400000.0;
     return static_cast<double>(days) + time + ms / 86400000.0;
 }
 
 std::string FormatDateTimeMs(double days) {
     // 0001-01-01 is day −693593, 9999-12-31 day 2958465.
-    if (!(days >= -693594.0 && days < 2958466.0)) throw CalcError(std::string(msg::kRangeError));
+    if (!(days >= -693594.0 && days < 2958466.0))
+        throw CalcError(std::string(msg::kRangeError));
     auto totalMs = static_cast<int64_t>(std::llround(days * 86400000.0));
     int64_t day = totalMs / 86400000;
     int64_t msOfDay = totalMs % 86400000;
@@ -91,37 +97,48 @@ std::string FormatDateTimeMs(double days) {
 
 std::optional<double> ParseDateTimeLine(std::string_view s) {
     auto year = takeNumber(s, 4);
-    if (!year || !takeChar(s, '/')) return std::nullopt;
+    if (!year || !takeChar(s, '/'))
+        return std::nullopt;
     auto month = takeNumber(s, 2);
-    if (!month || !takeChar(s, '/')) return std::nullopt;
+    if (!month || !takeChar(s, '/'))
+        return std::nullopt;
     auto day = takeNumber(s, 2);
-    if (!day || !takeChar(s, ' ')) return std::nullopt;
+    if (!day || !takeChar(s, ' '))
+        return std::nullopt;
     auto hour = takeNumber(s, 2);
-    if (!hour || !takeChar(s, ':')) return std::nullopt;
+    if (!hour || !takeChar(s, ':'))
+        return std::nullopt;
     auto minute = takeNumber(s, 2);
-    if (!minute) return std::nullopt;
+    if (!minute)
+        return std::nullopt;
     int second = 0;
     if (takeChar(s, ':')) {
         auto sec = takeNumber(s, 2);
-        if (!sec) return std::nullopt;
+        if (!sec)
+            return std::nullopt;
         second = *sec;
     }
-    if (*year < 1 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > daysInMonth(*year, *month) || *hour > 23 || *minute > 59 || second > 59) {
+    if (*year < 1 || *month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month) ||
+        *hour > 23 || *minute > 59 || second > 59) {
         return std::nullopt;
     }
     int ms = 0;
     if (!s.empty()) {
         // Only the writer's millisecond field may follow the time.
-        if (!takeChar(s, ' ')) return std::nullopt;
+        if (!takeChar(s, ' '))
+            return std::nullopt;
         auto millis = takeNumber(s, 3);
         if (millis) {
             ms = *millis;
-            while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-            if (!s.empty()) return std::nullopt;
+            while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+                s.remove_suffix(1);
+            if (!s.empty())
+                return std::nullopt;
         } else {
-            while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-            if (!s.empty()) return std::nullopt;
+            while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+                s.remove_prefix(1);
+            if (!s.empty())
+                return std::nullopt;
         }
     }
     return EncodeDateTime(*year, *month, *day, *hour, *minute, second, ms);

@@ -13,15 +13,18 @@ namespace fs = std::filesystem;
 
 File openOrThrow(const std::string& path, const char* mode) {
     File f(std::fopen(path.c_str(), mode));
-    if (!f) throw CalcError(msg::fill(sdfmsg::kCannotOpen, path));
+    if (!f)
+        throw CalcError(msg::fill(sdfmsg::kCannotOpen, path));
     return f;
 }
 
 uint64_t fileSize(const std::string& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) throw CalcError(msg::fill(sdfmsg::kCannotOpen, path));
+    if (!fs::is_regular_file(path, ec))
+        throw CalcError(msg::fill(sdfmsg::kCannotOpen, path));
     const auto size = fs::file_size(path, ec);
-    if (ec) throw CalcError(msg::fill(sdfmsg::kCannotOpen, path));
+    if (ec)
+        throw CalcError(msg::fill(sdfmsg::kCannotOpen, path));
     return size;
 }
 
@@ -43,7 +46,8 @@ std::string readPrefix(const std::string& path, size_t maxBytes) {
 
 std::string readWholeFile(const std::string& path) {
     const uint64_t size = fileSize(path);
-    if (size > SIZE_MAX / 2) throw CalcError(msg::fill(sdfmsg::kCannotOpen, path));
+    if (size > SIZE_MAX / 2)
+        throw CalcError(msg::fill(sdfmsg::kCannotOpen, path));
     File f = openOrThrow(path, "rb");
     std::string out(static_cast<size_t>(size), '\0');
     out.resize(std::fread(out.data(), 1, out.size(), f.get()));
@@ -51,8 +55,10 @@ std::string readWholeFile(const std::string& path) {
 }
 
 bool writeAt(std::FILE* f, uint64_t offset, std::string_view bytes) {
-    if (offset > static_cast<uint64_t>(INT64_MAX)) return false;
-    if (fseeko(f, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+    if (offset > static_cast<uint64_t>(INT64_MAX))
+        return false;
+    if (fseeko(f, static_cast<off_t>(offset), SEEK_SET) != 0)
+        return false;
     return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
@@ -62,9 +68,11 @@ bool exists(const std::string& path) {
 }
 
 bool samePath(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
+    if (a.empty() || b.empty())
+        return false;
     std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    if (fs::exists(a, ec) && fs::exists(b, ec))
+        return fs::equivalent(a, b, ec);
     return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
 }
 

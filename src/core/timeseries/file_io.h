@@ -12,7 +12,8 @@ namespace nagiro::tsio {
 
 struct FileCloser {
     void operator()(std::FILE* f) const {
-        if (f) std::fclose(f);
+        if (f)
+            std::fclose(f);
     }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;

@@ -28,13 +28,19 @@ const std::array<TimeUnit, 9> TimeUnitTable = {{
 
 namespace {
 
-bool validUnit(uint8_t u) { return u < TimeUnitTable.size(); }
+bool validUnit(uint8_t u) {
+    return u < TimeUnitTable.size();
+}
 
 }  // namespace
 
-SdfDataSet::SdfDataSet() : DataInt(kMaxIntervalChannels) { CalcRecordSizes(); }
+SdfDataSet::SdfDataSet() : DataInt(kMaxIntervalChannels) {
+    CalcRecordSizes();
+}
 
-SdfDataSet::~SdfDataSet() { AbandonSave(); }
+SdfDataSet::~SdfDataSet() {
+    AbandonSave();
+}
 
 void SdfDataSet::CalcRecordSizes() {
     // Counts are non-negative after every reader; a caller's negative count gives sizes of 0
@@ -62,16 +68,19 @@ void SdfDataSet::ReserveMemArea() {
 }
 
 void SdfDataSet::SetSamplingInterval() {
-    if (!validUnit(SampInterUnit) || !validUnit(SampleUnitBox)) return;
-    SamplingInterval = DT * TimeUnitTable[SampInterUnit].seconds /
-                       TimeUnitTable[SampleUnitBox].seconds;
+    if (!validUnit(SampInterUnit) || !validUnit(SampleUnitBox))
+        return;
+    SamplingInterval =
+        DT * TimeUnitTable[SampInterUnit].seconds / TimeUnitTable[SampleUnitBox].seconds;
     TimeScale = std::string(TimeUnitTable[SampleUnitBox].longName);
 }
 
 void SdfDataSet::NormaliseBurstInterval() {
-    if (Iteration != 1 || !validUnit(SampInterUnit) || !validUnit(BurstInterUnit)) return;
+    if (Iteration != 1 || !validUnit(SampInterUnit) || !validUnit(BurstInterUnit))
+        return;
     // A non-positive interval or sample count has no duration to normalise to.
-    if (DT <= 0 || NS <= 0) return;
+    if (DT <= 0 || NS <= 0)
+        return;
     if (!(static_cast<double>(DT) * TimeUnitTable[SampInterUnit].days * NS >
           static_cast<double>(BurstInterval) * TimeUnitTable[BurstInterUnit].days)) {
         return;
@@ -80,9 +89,11 @@ void SdfDataSet::NormaliseBurstInterval() {
     for (int u = SampInterUnit + 1; u < static_cast<int>(TimeUnitTable.size()); ++u) {
         const double q = dur / TimeUnitTable[u].seconds;
         // Too many of this unit to store in 32 bits: a larger unit may still hold it.
-        if (q >= 2147483647.0) continue;
+        if (q >= 2147483647.0)
+            continue;
         const int32_t n = RoundHalfAway(q);
-        if (std::abs(n - q) / q > 0.001) break;
+        if (std::abs(n - q) / q > 0.001)
+            break;
         BurstInterval = n;
         BurstInterUnit = static_cast<uint8_t>(u);
     }
@@ -91,8 +102,7 @@ void SdfDataSet::NormaliseBurstInterval() {
 double SdfDataSet::LastSampleTime() const {
     const double burstDays = validUnit(BurstInterUnit) ? TimeUnitTable[BurstInterUnit].days : 0;
     const double sampleDays = validUnit(SampInterUnit) ? TimeUnitTable[SampInterUnit].days : 0;
-    return StartTime + (Iteration - 1.0) * BurstInterval * burstDays +
-           (NS - 1.0) * DT * sampleDays;
+    return StartTime + (Iteration - 1.0) * BurstInterval * burstDays + (NS - 1.0) * DT * sampleDays;
 }
 
 bool SdfDataSet::ExecLoadHeader(const std::string& FL, Prompts& prompts,
@@ -105,18 +115,22 @@ bool SdfDataSet::ExecLoadHeader(const std::string& FL, Prompts& prompts,
     const bool ok = isFileKind == TFileKind::flkdSDF ? ReadSDFParameters(FL, prompts, progress)
                                                      : ReadTSDParameters(FL, prompts);
     // The loaders read SDFfile, so a header read without the dialog names it too.
-    if (ok) SDFfile = FL;
+    if (ok)
+        SDFfile = FL;
     return ok;
 }
 
 bool SdfDataSet::LoadBlockData(int iBlock, Prompts& prompts) {
-    if (HasExtension(SDFfile, ".SDF")) return LoadSDFData(iBlock);
-    if (HasExtension(SDFfile, ".TSD")) return LoadTSDData(iBlock, prompts);
+    if (HasExtension(SDFfile, ".SDF"))
+        return LoadSDFData(iBlock);
+    if (HasExtension(SDFfile, ".TSD"))
+        return LoadTSDData(iBlock, prompts);
     return false;
 }
 
 std::string SdfDataSet::writeTarget() const {
-    if (pending_.active && tsio::samePath(SaveFileName, pending_.target)) return pending_.temp;
+    if (pending_.active && tsio::samePath(SaveFileName, pending_.target))
+        return pending_.temp;
     return SaveFileName;
 }
 
@@ -128,9 +142,11 @@ bool SdfDataSet::SaveHeaderAs(const std::string& FL, Prompts& prompts) {
             prompts.error(std::string(sdfmsg::kCannotOverwriteTsd));
             return false;
         }
-        if (!prompts.warningYesNo(std::string(sdfmsg::kOverwriteLoaded))) return false;
+        if (!prompts.warningYesNo(std::string(sdfmsg::kOverwriteLoaded)))
+            return false;
     } else if (tsio::exists(FL)) {
-        if (!prompts.warningYesNo(std::string(sdfmsg::kFileExists))) return false;
+        if (!prompts.warningYesNo(std::string(sdfmsg::kFileExists)))
+            return false;
     }
     const bool asSdf = HasExtension(FL, ".SDF");
     std::string path = FL;
@@ -151,12 +167,14 @@ bool SdfDataSet::SaveHeaderAs(const std::string& FL, Prompts& prompts) {
         prompts.error(msg::fill(msg::kCannotWrite, FL));
         return false;
     }
-    if (pending_.active && Iteration <= 0) return FinishSave();
+    if (pending_.active && Iteration <= 0)
+        return FinishSave();
     return true;
 }
 
 void SdfDataSet::noteBurstWritten(int iBlock) {
-    if (!pending_.active || !tsio::samePath(SaveFileName, pending_.target)) return;
+    if (!pending_.active || !tsio::samePath(SaveFileName, pending_.target))
+        return;
     if (pending_.kind == TFileKind::flkdSDF) {
         if (iBlock >= 0 && static_cast<size_t>(iBlock) < pending_.written.size()) {
             pending_.written[static_cast<size_t>(iBlock)] = true;
@@ -171,7 +189,8 @@ void SdfDataSet::noteBurstWritten(int iBlock) {
 }
 
 bool SdfDataSet::FinishSave() {
-    if (!pending_.active) return true;
+    if (!pending_.active)
+        return true;
     pending_.active = false;
     std::error_code ec;
     fs::rename(pending_.temp, pending_.target, ec);
@@ -179,24 +198,30 @@ bool SdfDataSet::FinishSave() {
         fs::remove(pending_.temp, ec);
         return false;
     }
-    if (tsdAppendFile_ == pending_.temp) tsdAppendFile_ = pending_.target;
+    if (tsdAppendFile_ == pending_.temp)
+        tsdAppendFile_ = pending_.target;
     return true;
 }
 
 void SdfDataSet::AbandonSave() {
-    if (!pending_.active) return;
+    if (!pending_.active)
+        return;
     pending_.active = false;
     std::error_code ec;
     fs::remove(pending_.temp, ec);
 }
 
 IntervalInUnit MsecToLargestUnit(int32_t ms) {
-    if (ms % 1000 != 0) return {ms, tuMsec};
+    if (ms % 1000 != 0)
+        return {ms, tuMsec};
     const int32_t s = ms / 1000;
-    if (s % 60 != 0) return {s, tuSec};
-    if ((s / 60) % 60 != 0) return {s / 60, tuMin};
+    if (s % 60 != 0)
+        return {s, tuSec};
+    if ((s / 60) % 60 != 0)
+        return {s / 60, tuMin};
     const int32_t h = ms / 3600000;
-    if (h % 24 != 0) return {h, tuHr};
+    if (h % 24 != 0)
+        return {h, tuHr};
     return {h / 24, tuDays};
 }
 

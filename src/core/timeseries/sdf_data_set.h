@@ -60,17 +60,17 @@ using ProgressCallback = std::function<bool(int percent)>;
 // The fields a header reader fills. Readers fill a copy and take it over only on success,
 // so a damaged file leaves the previous header intact.
 struct TimeSeriesHeader {
-    std::string Comment;  // several lines, CR LF (entered) or CR (read from TSD) between them
-    int64_t AddrExt = 0;  // SDF: byte offset of the extended comment, 0 when none
-    int16_t Nch = 0;      // interval channels, 0..999
-    int16_t Nch2 = 0;     // burst channels, Nch + Nch2 <= 1000
-    int16_t Iteration = 1;       // bursts, >= 0
-    int32_t NS = 0;              // samples per burst, >= 0
-    int32_t DT = 1;              // sampling interval in SampInterUnit
-    int32_t BurstInterval = 0;   // burst interval in BurstInterUnit
+    std::string Comment;        // several lines, CR LF (entered) or CR (read from TSD) between them
+    int64_t AddrExt = 0;        // SDF: byte offset of the extended comment, 0 when none
+    int16_t Nch = 0;            // interval channels, 0..999
+    int16_t Nch2 = 0;           // burst channels, Nch + Nch2 <= 1000
+    int16_t Iteration = 1;      // bursts, >= 0
+    int32_t NS = 0;             // samples per burst, >= 0
+    int32_t DT = 1;             // sampling interval in SampInterUnit
+    int32_t BurstInterval = 0;  // burst interval in BurstInterUnit
     uint8_t SampInterUnit = tuSec;   // index of TimeUnitTable
     uint8_t BurstInterUnit = tuSec;  // index of TimeUnitTable
-    double StartTime = 0;  // days since 1899-12-30 00:00, fraction = time of day
+    double StartTime = 0;            // days since 1899-12-30 00:00, fraction = time of day
     std::vector<std::string> ChItem = std::vector<std::string>(kMaxItems);
     std::vector<std::string> ChScale = std::vector<std::string>(kMaxItems);
     std::vector<float> A = std::vector<float>(kMaxItems, 1.0f);
@@ -78,7 +78,7 @@ struct TimeSeriesHeader {
 };
 
 class SdfDataSet : public TimeSeriesHeader {
-public:
+  public:
     SdfDataSet();
     ~SdfDataSet();
     SdfDataSet(const SdfDataSet&) = delete;
@@ -89,7 +89,7 @@ public:
     uint32_t NRecPm = 1;     // 256-byte records in front of the SDF data area
     TFileKind isFileKind = TFileKind::flkdSDF;
     bool isChanged = false;
-    std::string SDFfile;         // the file the data set was loaded from
+    std::string SDFfile;            // the file the data set was loaded from
     std::string TimeScale = "sec";  // long name of the display unit of the sampling interval
     double SamplingInterval = 0;    // DT in the display unit
     uint8_t SampleUnitBox = tuSec;  // the sampling-unit box's item (display unit)
@@ -147,7 +147,7 @@ public:
     bool LoadTSDData(int iBlock, Prompts& prompts);
     bool LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData, Prompts& prompts);
 
-private:
+  private:
     struct PendingSave {
         bool active = false;
         TFileKind kind = TFileKind::flkdSDF;
@@ -186,8 +186,10 @@ inline constexpr std::string_view kBadBlock = "ブロックデータ異常";
 inline constexpr std::string_view kOutOfRange =
     "単精度整数を超えるデータを発見しました。\nエラーデータに変換してよろしいですか。";
 inline constexpr std::string_view kOverwriteLoaded = "上書きしてよろしいですか。";
-inline constexpr std::string_view kCannotOverwriteTsd = "ロードしているTSDファイルは上書き出来ません。";
-inline constexpr std::string_view kFileExists = "同名のファイルが存在します。上書きしてよろしいですか。";
+inline constexpr std::string_view kCannotOverwriteTsd =
+    "ロードしているTSDファイルは上書き出来ません。";
+inline constexpr std::string_view kFileExists =
+    "同名のファイルが存在します。上書きしてよろしいですか。";
 inline constexpr std::string_view kCannotOpen = "%s を開けません";
 }  // namespace sdfmsg
 

@@ -30,14 +30,19 @@ constexpr size_t kItemRecord = 32;
 constexpr size_t kCommentBytes = 160;
 
 // Bytes up to the first zero byte.
-std::string_view untilZero(std::string_view s) { return s.substr(0, s.find('\0')); }
+std::string_view untilZero(std::string_view s) {
+    return s.substr(0, s.find('\0'));
+}
 
 std::string trimTrailingControl(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 0x20) s.remove_suffix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 0x20)
+        s.remove_suffix(1);
     return std::string(s);
 }
 
-uint64_t recordsInFront(int items) { return static_cast<uint64_t>(items) / 8 + 1 + (items % 8 > 0); }
+uint64_t recordsInFront(int items) {
+    return static_cast<uint64_t>(items) / 8 + 1 + (items % 8 > 0);
+}
 
 }  // namespace
 
@@ -51,28 +56,33 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
         return false;
     }
     const char vc = text.size() > 40 ? text[40] : '\0';
-    if (vc < '0' || vc > '9') throw CalcError(msg::fill(msg::kNotAnInteger, std::string(1, vc)));
+    if (vc < '0' || vc > '9')
+        throw CalcError(msg::fill(msg::kNotAnInteger, std::string(1, vc)));
     const int v = vc - '0';
     // Versions 1 to 4 exist; any other digit is a file of another program.
     if (v < 1 || v > 4) {
         prompts.error(std::string(sdfmsg::kFormatMismatch));
         return false;
     }
-    if (v != 4 && !prompts.warningYesNo(std::string(sdfmsg::kOldFormat))) return false;
+    if (v != 4 && !prompts.warningYesNo(std::string(sdfmsg::kOldFormat)))
+        return false;
 
     TimeSeriesHeader h = *this;
     h.Comment = shiftJisToUtf8(text.size() > 50 ? text.substr(50, kCommentBytes) : "");
     ByteReader r(head);
     bool ok = r.skip(210) && r.read(h.Nch) && r.read(h.Nch2) && r.read(h.NS) && r.read(h.DT);
-    if (v > 1) ok = ok && r.read(h.SampInterUnit);
+    if (v > 1)
+        ok = ok && r.read(h.SampInterUnit);
     ok = ok && r.read(h.Iteration) && r.read(h.BurstInterval);
-    if (v > 1) ok = ok && r.read(h.BurstInterUnit);
+    if (v > 1)
+        ok = ok && r.read(h.BurstInterUnit);
     ok = ok && r.read(h.StartTime);
     h.AddrExt = 0;
     if (ok && v == 4) {
         std::string tail;
         ok = r.readBytes(18, tail);
-        if (ok && !(tail[0] == ' ' && tail[1] == ' ')) ByteReader(tail).read(h.AddrExt);
+        if (ok && !(tail[0] == ' ' && tail[1] == ' '))
+            ByteReader(tail).read(h.AddrExt);
     }
     if (!ok) {
         prompts.error(std::string(sdfmsg::kTooFewData));
@@ -145,7 +155,8 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
     static_cast<TimeSeriesHeader&>(*this) = std::move(h);
     NormaliseBurstInterval();
     if (v < 4) {
-        if (v == 1) SampleUnitBox = SampInterUnit;
+        if (v == 1)
+            SampleUnitBox = SampInterUnit;
         if (!UpdateDataFormat(v, FL, progress)) {
             static_cast<TimeSeriesHeader&>(*this) = previous;
             ReserveMemArea();
@@ -158,10 +169,12 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
 }
 
 bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
-    if (Nch < 0 || Nch2 < 0 || Nch + Nch2 > kMaxItems || NS < 0 || Iteration < 0) return false;
+    if (Nch < 0 || Nch2 < 0 || Nch + Nch2 > kMaxItems || NS < 0 || Iteration < 0)
+        return false;
     CalcRecordSizes();
     const std::string comment = utf8ToShiftJis(Comment);
-    if (comment.size() > 65535) return false;
+    if (comment.size() > 65535)
+        return false;
     const int items = Nch + Nch2;
 
     ByteWriter w;
@@ -195,7 +208,8 @@ bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
 
     // An existing file keeps its bursts: only the records in front of them are rewritten.
     tsio::File f(std::fopen(FL.c_str(), tsio::exists(FL) ? "r+b" : "w+b"));
-    if (!f) return false;
+    if (!f)
+        return false;
     bool ok = tsio::writeAt(f.get(), 0, w.bytes());
     if (ok && AddrExt > 0) {
         ByteWriter ext;
@@ -213,15 +227,19 @@ bool SdfDataSet::WriteSDFData(int iBlock) {
         return false;
     }
     for (int j = 0; j < Nch; ++j) {
-        if (DataInt[j].size() < static_cast<size_t>(NS)) return false;
+        if (DataInt[j].size() < static_cast<size_t>(NS))
+            return false;
     }
-    const uint64_t p = static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock;
-    if (p >= (uint64_t{1} << 32)) return false;
+    const uint64_t p =
+        static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock;
+    if (p >= (uint64_t{1} << 32))
+        return false;
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
     std::vector<int16_t> values(ns * nch + static_cast<size_t>(Nch2));
     for (size_t j = 0; j < nch; ++j) {
         const int16_t* src = DataInt[j].data();
-        for (size_t i = 0; i < ns; ++i) values[i * nch + j] = src[i];
+        for (size_t i = 0; i < ns; ++i)
+            values[i * nch + j] = src[i];
     }
     std::copy_n(DataInt2.begin(), Nch2, values.begin() + static_cast<ptrdiff_t>(ns * nch));
     std::string bytes(values.size() * 2, '\0');
@@ -230,15 +248,18 @@ bool SdfDataSet::WriteSDFData(int iBlock) {
     const std::string target = writeTarget();
     // The header writer created the file; a missing one is not created here.
     tsio::File f(std::fopen(target.c_str(), "r+b"));
-    if (!f) return false;
+    if (!f)
+        return false;
     const bool ok = tsio::writeAt(f.get(), p, bytes);
-    if (std::fclose(f.release()) != 0 || !ok) return false;
+    if (std::fclose(f.release()) != 0 || !ok)
+        return false;
     noteBurstWritten(iBlock);
     return true;
 }
 
 bool SdfDataSet::LoadSDFData(int iBlock) {
-    if (iBlock < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 || NS < 0) return false;
+    if (iBlock < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 || NS < 0)
+        return false;
     CalcRecordSizes();
     if (DataInt2.size() != static_cast<size_t>(Nch2) ||
         (Nch > 0 && DataInt[0].size() != static_cast<size_t>(NS))) {
@@ -254,14 +275,16 @@ bool SdfDataSet::LoadSDFData(int iBlock) {
     decodeInt16(bytes.data(), values.size(), values.data());
     for (size_t j = 0; j < nch; ++j) {
         int16_t* dst = DataInt[j].data();
-        for (size_t i = 0; i < ns; ++i) dst[i] = values[i * nch + j];
+        for (size_t i = 0; i < ns; ++i)
+            dst[i] = values[i * nch + j];
     }
     std::copy_n(values.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
     return true;
 }
 
 bool SdfDataSet::LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData) {
-    if (iBlock < 0 || ich < 0 || ich >= Nch || Nch > kMaxIntervalChannels || NS < 0) return false;
+    if (iBlock < 0 || ich < 0 || ich >= Nch || Nch > kMaxIntervalChannels || NS < 0)
+        return false;
     CalcRecordSizes();
     tsio::File f = tsio::openOrThrow(SDFfile, "rb");
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
@@ -281,7 +304,8 @@ bool SdfDataSet::LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData)
 }
 
 bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCallback& progress) {
-    if (v < 1 || v > 3) return false;
+    if (v < 1 || v > 3)
+        return false;
     // Version 1 intervals were already taken out of milliseconds by the header reader.
     const std::string T = (fs::path(FL).parent_path() / "Qr~temp1234!").string();
     std::error_code ec;
@@ -310,10 +334,12 @@ bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCa
             tsio::readRange(f.get(), (NRecPm + k * R) * 256, values * 2, bytes);
             decodeInt16(bytes.data(), burst.size(), burst.data());
             for (int16_t& x : burst) {
-                if (x == OldErrorDataCode) x = ErrorDataCode;
+                if (x == OldErrorDataCode)
+                    x = ErrorDataCode;
             }
             for (size_t j = 0; j < nch; ++j) {
-                for (size_t i = 0; i < ns; ++i) DataInt[j][i] = burst[i * nch + j];
+                for (size_t i = 0; i < ns; ++i)
+                    DataInt[j][i] = burst[i * nch + j];
             }
             std::copy_n(burst.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
             if (!WriteSDFData(k)) {
@@ -330,7 +356,8 @@ bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCa
     if (complete) {
         // rename replaces FL in one step: at no moment is neither version on disk.
         fs::rename(T, FL, ec);
-        if (!ec) return true;
+        if (!ec)
+            return true;
     }
     fs::remove(T, ec);
     return false;

@@ -14,7 +14,8 @@ inline std::string sjisPrefix(std::string_view sjis, size_t maxBytes) {
     while (n < sjis.size()) {
         const auto c = static_cast<unsigned char>(sjis[n]);
         const size_t width = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
-        if (n + width > maxBytes) break;
+        if (n + width > maxBytes)
+            break;
         n += width;
     }
     return std::string(sjis.substr(0, n));

@@ -28,40 +28,49 @@ constexpr std::string_view kCrLf = "\r\n";
 // Lines of a text held in memory. Past the end every line reads empty, as the platform's
 // text reader does; atEnd() tells the callers that must not go on reading.
 class LineCursor {
-public:
+  public:
     explicit LineCursor(std::string_view text) : text_(text) {}
     bool atEnd() const { return pos_ >= text_.size(); }
     size_t remaining() const { return text_.size() - std::min(pos_, text_.size()); }
     std::string_view next() {
-        if (atEnd()) return {};
+        if (atEnd())
+            return {};
         size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) end = text_.size();
+        if (end == std::string_view::npos)
+            end = text_.size();
         std::string_view line = text_.substr(pos_, end - pos_);
         pos_ = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         return line;
     }
 
-private:
+  private:
     std::string_view text_;
     size_t pos_ = 0;
 };
 
-std::string_view beforeBlank(std::string_view line) { return line.substr(0, line.find(' ')); }
+std::string_view beforeBlank(std::string_view line) {
+    return line.substr(0, line.find(' '));
+}
 
-int readInt16Field(std::string_view text) { return readIntInRange(text, -32768, 32767); }
+int readInt16Field(std::string_view text) {
+    return readIntInRange(text, -32768, 32767);
+}
 
 // Skips the comment lines and the start-time line; false at the end of the file.
 bool skipCommentAndStartTime(LineCursor& lines) {
     lines.next();  // the first comment line, whatever it holds
     while (!lines.atEnd()) {
-        if (ParseDateTimeLine(lines.next())) return true;
+        if (ParseDateTimeLine(lines.next()))
+            return true;
     }
     return false;
 }
 
 std::string valueText(int16_t raw, float a, float b) {
-    if (raw == ErrorDataCode) return "=";
+    if (raw == ErrorDataCode)
+        return "=";
     return FormatGeneral(static_cast<double>(b) + static_cast<double>(a) * raw, 7, 2);
 }
 
@@ -78,7 +87,8 @@ void DataTransView(std::string_view line, std::vector<std::string_view>& out) {
         }
         out.push_back(line.substr(start, comma - start));
         start = comma + 1;
-        if (out.size() == kMaxFields) return;
+        if (out.size() == kMaxFields)
+            return;
     }
 }
 
@@ -89,8 +99,10 @@ std::vector<std::string> DataTrans(std::string_view line) {
 }
 
 std::string StripQuotes(std::string_view s) {
-    if (!s.empty() && s.front() == '\'') s.remove_prefix(1);
-    if (!s.empty() && s.back() == '\'') s.remove_suffix(1);
+    if (!s.empty() && s.front() == '\'')
+        s.remove_prefix(1);
+    if (!s.empty() && s.back() == '\'')
+        s.remove_suffix(1);
     return std::string(s);
 }
 
@@ -112,7 +124,8 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
         return false;
     }
     const char vc = first.size() > 33 ? first[33] : '\0';
-    if (vc < '0' || vc > '9') throw CalcError(msg::fill(msg::kNotAnInteger, std::string(1, vc)));
+    if (vc < '0' || vc > '9')
+        throw CalcError(msg::fill(msg::kNotAnInteger, std::string(1, vc)));
     const int v = vc - '0';
     if (v != 1 && v != 2) {
         prompts.error(std::string(sdfmsg::kFormatMismatch));
@@ -173,7 +186,8 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
     std::vector<std::string_view> fields;
     DataTransView(lines.next(), fields);
     // Version 1 has no item counts: the A line has one field per channel.
-    if (v == 1) h.Nch = static_cast<int16_t>(std::min(fields.size(), size_t{32767}));
+    if (v == 1)
+        h.Nch = static_cast<int16_t>(std::min(fields.size(), size_t{32767}));
     if (h.Nch < 0 || h.Nch > kMaxIntervalChannels || h.Nch2 < 0 || h.Nch + h.Nch2 > kMaxItems ||
         h.NS < 0 || h.Iteration < 0) {
         prompts.error(std::string(sdfmsg::kFormatMismatch));
@@ -181,13 +195,17 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
     }
     const size_t items = static_cast<size_t>(h.Nch + h.Nch2);
     auto field = [&fields](size_t n) { return n < fields.size() ? fields[n] : std::string_view(); };
-    for (size_t n = 0; n < items; ++n) h.A[n] = static_cast<float>(readFloat(field(n)));
+    for (size_t n = 0; n < items; ++n)
+        h.A[n] = static_cast<float>(readFloat(field(n)));
     DataTransView(lines.next(), fields);
-    for (size_t n = 0; n < items; ++n) h.B[n] = static_cast<float>(readFloat(field(n)));
+    for (size_t n = 0; n < items; ++n)
+        h.B[n] = static_cast<float>(readFloat(field(n)));
     DataTransView(lines.next(), fields);
-    for (size_t n = 0; n < items; ++n) h.ChItem[n] = shiftJisToUtf8(StripQuotes(field(n)));
+    for (size_t n = 0; n < items; ++n)
+        h.ChItem[n] = shiftJisToUtf8(StripQuotes(field(n)));
     DataTransView(lines.next(), fields);
-    for (size_t n = 0; n < items; ++n) h.ChScale[n] = shiftJisToUtf8(StripQuotes(field(n)));
+    for (size_t n = 0; n < items; ++n)
+        h.ChScale[n] = shiftJisToUtf8(StripQuotes(field(n)));
 
     // A sample line of Nch fields takes at least Nch bytes (commas and line end): a burst
     // that cannot be in the rest of the file is refused before its buffer is allocated.
@@ -220,7 +238,8 @@ bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
     auto joined = [items](auto&& textOf) {
         std::string line;
         for (size_t n = 0; n < items; ++n) {
-            if (n > 0) line += ',';
+            if (n > 0)
+                line += ',';
             line += textOf(n);
         }
         line += kCrLf;
@@ -243,9 +262,11 @@ bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
     out += joined([this](size_t n) { return utf8ToShiftJis(ChScale[n]); });
 
     tsio::File f(std::fopen(FL.c_str(), "wb"));
-    if (!f) return false;
+    if (!f)
+        return false;
     const bool ok = std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
-    if (std::fclose(f.release()) != 0 || !ok) return false;
+    if (std::fclose(f.release()) != 0 || !ok)
+        return false;
     tsdAppendFile_ = FL;
     tsdNextBurst_ = 0;
     return true;
@@ -257,33 +278,40 @@ bool SdfDataSet::WriteTSDData(int iBlock) {
         return false;
     }
     for (int j = 0; j < Nch; ++j) {
-        if (DataInt[j].size() < static_cast<size_t>(NS)) return false;
+        if (DataInt[j].size() < static_cast<size_t>(NS))
+            return false;
     }
     const std::string target = writeTarget();
     // Bursts are found by counting lines, so a burst out of order would make the file
     // unreadable past it.
-    if (target == tsdAppendFile_ && iBlock != tsdNextBurst_) return false;
+    if (target == tsdAppendFile_ && iBlock != tsdNextBurst_)
+        return false;
     std::string out = "No." + std::to_string(iBlock + 1);
     out += kCrLf;
     for (int i = 0; i < NS; ++i) {
         for (int j = 0; j < Nch; ++j) {
-            if (j > 0) out += ',';
+            if (j > 0)
+                out += ',';
             out += valueText(DataInt[j][i], A[j], B[j]);
         }
         out += kCrLf;
     }
     if (Nch2 > 0) {
         for (int j = 0; j < Nch2; ++j) {
-            if (j > 0) out += ',';
+            if (j > 0)
+                out += ',';
             out += valueText(DataInt2[j], A[Nch + j], B[Nch + j]);
         }
         out += kCrLf;
     }
     tsio::File f(std::fopen(target.c_str(), "ab"));
-    if (!f) return false;
+    if (!f)
+        return false;
     const bool ok = std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
-    if (std::fclose(f.release()) != 0 || !ok) return false;
-    if (target == tsdAppendFile_) ++tsdNextBurst_;
+    if (std::fclose(f.release()) != 0 || !ok)
+        return false;
+    if (target == tsdAppendFile_)
+        ++tsdNextBurst_;
     noteBurstWritten(iBlock);
     return true;
 }
@@ -304,14 +332,17 @@ bool locateBurst(LineCursor& lines, int iBlock, int NS, int Nch2, Prompts& promp
         return false;
     }
     if (v1) {
-        for (int i = 0; i < 6; ++i) lines.next();
+        for (int i = 0; i < 6; ++i)
+            lines.next();
         return true;
     }
-    for (int i = 0; i < 9; ++i) lines.next();
+    for (int i = 0; i < 9; ++i)
+        lines.next();
     const uint64_t L = static_cast<uint64_t>(NS) + (Nch2 > 0 ? 1 : 0);
     // A burst beyond the end stops at the end of the file instead of counting empty lines.
     const uint64_t skip = static_cast<uint64_t>(iBlock) * (L + 1);
-    for (uint64_t i = 0; i < skip && !lines.atEnd(); ++i) lines.next();
+    for (uint64_t i = 0; i < skip && !lines.atEnd(); ++i)
+        lines.next();
     if (lines.next() != "No." + std::to_string(iBlock + 1)) {
         prompts.error(std::string(sdfmsg::kBadBlock));
         return false;
@@ -322,14 +353,16 @@ bool locateBurst(LineCursor& lines, int iBlock, int NS, int Nch2, Prompts& promp
 }  // namespace
 
 bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
-    if (iBlock < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 || NS < 0) return false;
+    if (iBlock < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 || NS < 0)
+        return false;
     if (DataInt2.size() != static_cast<size_t>(Nch2) ||
         (Nch > 0 && DataInt[0].size() != static_cast<size_t>(NS))) {
         ReserveMemArea();
     }
     const std::string text = tsio::readWholeFile(SDFfile);
     LineCursor lines(text);
-    if (!locateBurst(lines, iBlock, NS, Nch2, prompts)) return false;
+    if (!locateBurst(lines, iBlock, NS, Nch2, prompts))
+        return false;
 
     bool asked = false;
     // Raw value of one field; false when the user declines to mark out-of-range values.
@@ -344,7 +377,8 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
         if (!(std::abs(k) <= 32767.0)) {
             if (!asked) {
                 asked = true;
-                if (!prompts.warningYesNo(std::string(sdfmsg::kOutOfRange))) return false;
+                if (!prompts.warningYesNo(std::string(sdfmsg::kOutOfRange)))
+                    return false;
             }
             raw = ErrorDataCode;
             return true;
@@ -363,7 +397,8 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
         // A short line leaves its missing fields as missing samples.
         for (size_t j = 0; j < nch; ++j) {
             const std::string_view f = j < fields.size() ? fields[j] : std::string_view();
-            if (!toRaw(f, A[j], B[j], DataInt[j][i])) return false;
+            if (!toRaw(f, A[j], B[j], DataInt[j][i]))
+                return false;
         }
     }
     if (Nch2 > 0) {
@@ -374,18 +409,20 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
         DataTransView(lines.next(), fields);
         for (size_t j = 0; j < static_cast<size_t>(Nch2); ++j) {
             const std::string_view f = j < fields.size() ? fields[j] : std::string_view();
-            if (!toRaw(f, A[nch + j], B[nch + j], DataInt2[j])) return false;
+            if (!toRaw(f, A[nch + j], B[nch + j], DataInt2[j]))
+                return false;
         }
     }
     return true;
 }
 
-bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData,
-                               Prompts& prompts) {
-    if (iBlock < 0 || ich < 0 || ich >= Nch || NS < 0) return false;
+bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData, Prompts& prompts) {
+    if (iBlock < 0 || ich < 0 || ich >= Nch || NS < 0)
+        return false;
     const std::string text = tsio::readWholeFile(SDFfile);
     LineCursor lines(text);
-    if (!locateBurst(lines, iBlock, NS, Nch2, prompts)) return false;
+    if (!locateBurst(lines, iBlock, NS, Nch2, prompts))
+        return false;
     std::vector<std::string_view> fields;
     ChData.resize(static_cast<size_t>(NS));
     for (int i = 0; i < NS; ++i) {

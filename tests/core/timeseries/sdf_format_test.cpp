@@ -92,8 +92,10 @@ TEST(SdfWrite, SmallFileIsByteForByte528Bytes) {
     ASSERT_EQ(expected.size(), 256u);
     expected += itemRecord("eta", "cm", 0.01f, 0.0f);
     expected += std::string(224, ' ');
-    for (int16_t v : kBurst0) le(expected, v);
-    for (int16_t v : kBurst1) le(expected, v);
+    for (int16_t v : kBurst0)
+        le(expected, v);
+    for (int16_t v : kBurst1)
+        le(expected, v);
     ASSERT_EQ(expected.size(), 528u);
     EXPECT_EQ(readBytes(dir.file("small.sdf")), expected);
     EXPECT_TRUE(prompts.log.empty());
@@ -106,9 +108,11 @@ TEST(SdfWrite, NineItemsPutTheDataAreaAt768) {
     setSmallHeader(ds);
     ds.Nch = 9;
     ds.Iteration = 1;
-    for (int j = 0; j < 9; ++j) ds.ChItem[j] = "ch" + std::to_string(j);
+    for (int j = 0; j < 9; ++j)
+        ds.ChItem[j] = "ch" + std::to_string(j);
     ds.ReserveMemArea();
-    for (int j = 0; j < 9; ++j) ds.DataInt[j].assign(4, static_cast<int16_t>(j));
+    for (int j = 0; j < 9; ++j)
+        ds.DataInt[j].assign(4, static_cast<int16_t>(j));
     ASSERT_TRUE(ds.SaveHeaderAs(dir.file("nine.sdf"), prompts));
     ASSERT_TRUE(ds.WriteSDFData(0));
     const std::string bytes = readBytes(dir.file("nine.sdf"));
@@ -186,12 +190,13 @@ TEST(SdfWrite, JapaneseNamesAreShiftJisAndNeverCutInsideACharacter) {
     SdfDataSet ds;
     setSmallHeader(ds);
     ds.Iteration = 1;
-    ds.ChItem[0] = "水位水位水位水位x";       // 17 bytes in Shift_JIS
+    ds.ChItem[0] = "水位水位水位水位x";             // 17 bytes in Shift_JIS
     ds.ChScale[0] = "x" + std::string("水位水位");  // 9 bytes: the last character does not fit
     ASSERT_TRUE(ds.SaveHeaderAs(dir.file("jp.sdf"), prompts));
     ASSERT_TRUE(ds.WriteSDFData(0));
     const std::string bytes = readBytes(dir.file("jp.sdf"));
-    EXPECT_EQ(bytes.substr(256, 16), "\x90\x85\x88\xca\x90\x85\x88\xca\x90\x85\x88\xca\x90\x85\x88\xca");
+    EXPECT_EQ(bytes.substr(256, 16),
+              "\x90\x85\x88\xca\x90\x85\x88\xca\x90\x85\x88\xca\x90\x85\x88\xca");
     EXPECT_EQ(bytes.substr(272, 8), "x\x90\x85\x88\xca\x90\x85 ");
     SdfDataSet back;
     ASSERT_TRUE(back.ExecLoadHeader(dir.file("jp.sdf"), prompts));
@@ -268,8 +273,8 @@ TEST(SdfRead, BurstChannelsAndBurstsWrittenOutOfOrder) {
 TEST(SdfRead, BlankAddrExtMeansNoExtendedComment) {
     ScratchDir dir;
     ScriptPrompts prompts;
-    std::string file = headerRecord('4', "blank", 1, 0, 1, 1, 2, 1, 0, 2, 0.0,
-                                    std::string(18, ' '));
+    std::string file =
+        headerRecord('4', "blank", 1, 0, 1, 1, 2, 1, 0, 2, 0.0, std::string(18, ' '));
     file += itemRecord("x", "m", 1.0f, 0.0f) + std::string(224, ' ');
     le(file, int16_t{5});
     writeBytes(dir.file("blank.sdf"), file);
@@ -284,13 +289,15 @@ TEST(SdfRead, BlankAddrExtMeansNoExtendedComment) {
 // A version 2 file: NS = 2 of one channel plus one burst channel, two bursts on 256-byte
 // boundaries, 32767 marking missing samples.
 std::string version2File() {
-    std::string file = headerRecord('2', "old", 1, 1, 2, 500, 1, 2, 1, 4, 40000.0,
-                                    std::string(18, '\0'));
+    std::string file =
+        headerRecord('2', "old", 1, 1, 2, 500, 1, 2, 1, 4, 40000.0, std::string(18, '\0'));
     file += itemRecord("eta", "cm", 0.5f, 1.0f) + itemRecord("Hs", "m", 0.01f, 0.0f);
     file += std::string(192, ' ');
     std::string burst0, burst1;
-    for (int16_t v : {int16_t{10}, int16_t{32767}, int16_t{-5}}) le(burst0, v);
-    for (int16_t v : {int16_t{32767}, int16_t{20}, int16_t{30}}) le(burst1, v);
+    for (int16_t v : {int16_t{10}, int16_t{32767}, int16_t{-5}})
+        le(burst0, v);
+    for (int16_t v : {int16_t{32767}, int16_t{20}, int16_t{30}})
+        le(burst1, v);
     file += padded(burst0, 256, '\0') + padded(burst1, 256, '\0');
     return file;
 }
@@ -338,8 +345,8 @@ TEST(SdfUpdate, DeclinedOrCancelledUpdateLeavesTheFileAsItWas) {
         prompts.answers = {true};
         SdfDataSet ds;
         int calls = 0;
-        EXPECT_FALSE(ds.ExecLoadHeader(dir.file("v2.sdf"), prompts,
-                                       [&](int) { return ++calls < 2; }));
+        EXPECT_FALSE(
+            ds.ExecLoadHeader(dir.file("v2.sdf"), prompts, [&](int) { return ++calls < 2; }));
         EXPECT_EQ(calls, 2);
     }
     EXPECT_EQ(readBytes(dir.file("v2.sdf")), original);
@@ -398,7 +405,8 @@ TEST(SdfUpdate, Version1IntervalsInMillisecondsGetTheirLargestUnits) {
         EXPECT_EQ(again.DT, c.dtOut);
         EXPECT_EQ(again.SampInterUnit, c.dtUnit);
         ASSERT_TRUE(again.LoadSDFData(c.iteration - 1));
-        EXPECT_EQ(again.DataInt[0], (std::vector<int16_t>{-32768, static_cast<int16_t>(c.iteration - 1)}));
+        EXPECT_EQ(again.DataInt[0],
+                  (std::vector<int16_t>{-32768, static_cast<int16_t>(c.iteration - 1)}));
     }
 }
 

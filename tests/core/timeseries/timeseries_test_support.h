@@ -20,14 +20,15 @@ namespace nagiro::testing {
 // Records every message; Yes/No questions take the scripted answers in order, then
 // `otherwise`.
 class ScriptPrompts : public Prompts {
-public:
+  public:
     std::vector<std::string> log;
     std::deque<bool> answers;
     bool otherwise = false;
     void error(const std::string& t) override { log.push_back("error: " + t); }
     bool warningYesNo(const std::string& t) override {
         log.push_back("warning: " + t);
-        if (answers.empty()) return otherwise;
+        if (answers.empty())
+            return otherwise;
         bool a = answers.front();
         answers.pop_front();
         return a;
@@ -37,7 +38,7 @@ public:
 };
 
 class ScratchDir {
-public:
+  public:
     ScratchDir() {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
@@ -53,7 +54,7 @@ public:
     std::string file(const std::string& name) const { return (path_ / name).string(); }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -71,7 +72,8 @@ template <typename T>
 void le(std::string& out, T value) {
     unsigned char b[sizeof(T)];
     std::memcpy(b, &value, sizeof(T));
-    for (size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>(b[i]));
+    for (size_t i = 0; i < sizeof(T); ++i)
+        out.push_back(static_cast<char>(b[i]));
 }
 
 inline std::string padded(const std::string& s, size_t width, char fill = ' ') {

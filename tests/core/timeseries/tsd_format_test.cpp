@@ -1,0 +1,387 @@
+#include "timeseries/tsd_format.h"
+
+#include <gtest/gtest.h>
+
+#include "common/calc_error.h"
+#include "timeseries/date_time.h"
+#include "timeseries/sdf_data_set.h"
+#include "timeseries_test_support.h"
+
+namespace nagiro {
+namespace {
+
+using testing::readBytes;
+using testing::ScratchDir;
+using testing::ScriptPrompts;
+using testing::writeBytes;
+
+// Nch = 2, Nch2 = 1, NS = 3, Iteration = 2, A = (0.01, 0.01, 0.1), B = (0, 5, 0).
+void setExampleHeader(SdfDataSet& ds) {
+    ds.Comment = "sample";
+    ds.Nch = 2;
+    ds.Nch2 = 1;
+    ds.NS = 3;
+    ds.DT = 100;
+    ds.SampInterUnit = tuMsec;
+    ds.Iteration = 2;
+    ds.BurstInterval = 1;
+    ds.BurstInterUnit = tuHr;
+    ds.StartTime = EncodeDateTime(2024, 1, 2, 3, 4, 5, 678);
+    const char* items[] = {"eta", "p", "Hs"};
+    const char* units[] = {"m", "kPa", "m"};
+    const float a[] = {0.01f, 0.01f, 0.1f};
+    const float b[] = {0.0f, 5.0f, 0.0f};
+    for (int n = 0; n < 3; ++n) {
+        ds.ChItem[n] = items[n];
+        ds.ChScale[n] = units[n];
+        ds.A[n] = a[n];
+        ds.B[n] = b[n];
+    }
+    ds.ReserveMemArea();
+}
+
+void fillExampleBurst(SdfDataSet& ds, int k) {
+    ds.DataInt[0] = {static_cast<int16_t>(100 + k), -32768, 0};
+    ds.DataInt[1] = {150, 0, static_cast<int16_t>(-1 - k)};
+    ds.DataInt2 = {static_cast<int16_t>(25 + k)};
+}
+
+const char* kExampleFile =
+    "Time Series Data Text Format Ver.2\r\n"
+    "sample\r\n"
+    "2024/01/02 03:04:05 678\r\n"
+    "100 msec\r\n"
+    "2\r\n"
+    "1 hr\r\n"
+    "2,1\r\n"
+    "3\r\n"
+    "0.01,0.01,0.1\r\n"
+    "0,5,0\r\n"
+    "eta,p,Hs\r\n"
+    "m,kPa,m\r\n"
+    "No.1\r\n"
+    "1,6.5\r\n"
+    "=,5\r\n"
+    "0,4.99\r\n"
+    "2.5\r\n"
+    "No.2\r\n"
+    "1.01,6.5\r\n"
+    "=,5\r\n"
+    "0,4.98\r\n"
+    "2.6\r\n";
+
+void writeExample(SdfDataSet& ds, const std::string& path, Prompts& prompts) {
+    setExampleHeader(ds);
+    ASSERT_TRUE(ds.SaveHeaderAs(path, prompts));
+    for (int k = 0; k < 2; ++k) {
+        fillExampleBurst(ds, k);
+        ASSERT_TRUE(ds.WriteTSDData(k));
+    }
+}
+
+TEST(TsdWrite, ExampleFileHasTwelveHeaderLinesThenTheBursts) {
+    ScratchDir dir;
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    writeExample(ds, dir.file("ex.tsd"), prompts);
+    EXPECT_EQ(readBytes(dir.file("ex.tsd")), kExampleFile);
+    EXPECT_TRUE(prompts.log.empty());
+}
+
+TEST(TsdWrite, BurstsMustBeAppendedInOrder) {
+    ScratchDir dir;
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    setExampleHeader(ds);
+    ASSERT_TRUE(ds.SaveHeaderAs(dir.file("order.tsd"), prompts));
+    fillExampleBurst(ds, 0);
+    EXPECT_FALSE(ds.WriteTSDData(1));
+    EXPECT_TRUE(ds.WriteTSDData(0));
+    EXPECT_FALSE(ds.WriteTSDData(0));
+}
+
+TEST(TsdRead, ExampleFileRoundTrip) {
+    ScratchDir dir;
+    ScriptPrompts prompts;
+    writeBytes(dir.file("ex.TSD"), kExampleFile);
+    SdfDataSet ds;
+    ASSERT_TRUE(ds.ExecLoadHeader(dir.file("ex.TSD"), prompts));
+    EXPECT_EQ(ds.isFileKind, TFileKind::flkdTSD);
+    EXPECT_EQ(ds.Comment, "sample");
+    EXPECT_EQ(ds.Nch, 2);
+    EXPECT_EQ(ds.Nch2, 1);
+    EXPECT_EQ(ds.NS, 3);
+    EXPECT_EQ(ds.DT, 100);
+    EXPECT_EQ(ds.SampInterUnit, tuMsec);
+    EXPECT_EQ(ds.Iteration, 2);
+    EXPECT_EQ(ds.BurstInterval, 1);
+    EXPECT_EQ(ds.BurstInterUnit, tuHr);
+    EXPECT_EQ(FormatDateTimeMs(ds.StartTime), "2024/01/02 03:04:05 678");
+    EXPECT_EQ(ds.A[1], 0.01f);
+    EXPECT_EQ(ds.B[1], 5.0f);
+    EXPECT_EQ(ds.ChItem[2], "Hs");
+    EXPECT_EQ(ds.ChScale[1], "kPa");
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(ds.LoadBlockData(k, prompts));
+        EXPECT_EQ(ds.DataInt[0], (std::vector<int16_t>{static_cast<int16_t>(100 + k), -32768, 0}));
+        EXPECT_EQ(ds.DataInt[1], (std::vector<int16_t>{150, 0, static_cast<int16_t>(-1 - k)}));
+        EXPECT_EQ(ds.DataInt2[0], 25 + k);
+    }
+    std::vector<double> ch;
+    ASSERT_TRUE(ds.LoadTSDChData(1, 0, ch, prompts));
+    ASSERT_EQ(ch.size(), 3u);
+    EXPECT_EQ(ch[0], 1.01);  // as written, not rounded to a raw value
+    EXPECT_EQ(ch[1], 3.3000000060475316E38);
+    EXPECT_EQ(ch[2], 0.0);
+    EXPECT_TRUE(prompts.log.empty());
+}
+
+TEST(TsdRead, CommentOfThreeLinesIsJoinedByCrAndBurstsAreStillFound) {
+    ScratchDir dir;
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    setExampleHeader(ds);
+    ds.Comment = "first\r\n'second'\r\nthird";
+    ASSERT_TRUE(ds.SaveHeaderAs(dir.file("c3.tsd"), prompts));
+    for (int k = 0; k < 2; ++k) {
+        fillExampleBurst(ds, k);
+        ASSERT_TRUE(ds.WriteTSDData(k));
+    }
+    const std::string text = readBytes(dir.file("c3.tsd"));
+    EXPECT_EQ(text.substr(0, 65),
+              "Time Series Data Text Format Ver.2\r\nfirst\r\n'second'\r\nthird\r\n2024/");
+    SdfDataSet back;
+    ASSERT_TRUE(back.ExecLoadHeader(dir.file("c3.tsd"), prompts));
+    EXPECT_EQ(back.Comment, "first\rsecond\rthird");
+    ASSERT_TRUE(back.LoadTSDData(1, prompts));
+    EXPECT_EQ(back.DataInt[0][0], 101);
+}
+
+// A one-item file with A and B given and the sample lines given.
+std::string oneItemFile(const std::string& a, const std::string& b, const std::string& samples,
+                        int ns) {
+    return "Time Series Data Text Format Ver.2\r\n\r\n2020/05/06 07:08:09\r\n1 sec\r\n1\r\n"
+           "0 sec\r\n1,0\r\n" +
+           std::to_string(ns) + "\r\n" + a + "\r\n" + b + "\r\nx\r\nm\r\nNo.1\r\n" + samples;
+}
+
+TEST(TsdRead, OutOfRangeValuesAskOnceAndBecomeMissingSamples) {
+    ScratchDir dir;
+    writeBytes(dir.file("big.tsd"), oneItemFile("0.001", "0", "40\r\n1\r\n50\r\n", 3));
+    {
+        ScriptPrompts prompts;
+        prompts.answers = {true};
+        SdfDataSet ds;
+        ASSERT_TRUE(ds.ExecLoadHeader(dir.file("big.tsd"), prompts));
+        ASSERT_TRUE(ds.LoadTSDData(0, prompts));
+        EXPECT_EQ(prompts.log,
+                  std::vector<std::string>{"warning: 単精度整数を超えるデータを発見しました。\n"
+                                           "エラーデータに変換してよろしいですか。"});
+        EXPECT_EQ(ds.DataInt[0], (std::vector<int16_t>{-32768, 1000, -32768}));
+    }
+    {
+        ScriptPrompts prompts;  // No
+        SdfDataSet ds;
+        ASSERT_TRUE(ds.ExecLoadHeader(dir.file("big.tsd"), prompts));
+        EXPECT_FALSE(ds.LoadTSDData(0, prompts));
+        EXPECT_EQ(prompts.log.size(), 1u);
+    }
+}
+
+TEST(TsdRead, RawValuesRoundHalfToEvenAndStayInsideTheSampleRange) {
+    ScratchDir dir;
+    writeBytes(dir.file("r.tsd"),
+               oneItemFile("1", "0",
+                           "2.5\r\n3.5\r\n-2.5\r\n32767.4\r\n-32767.4\r\n32767.5\r\n"
+                           "-32767.6\r\n\r\n=\r\n",
+                           9));
+    ScriptPrompts prompts;
+    prompts.otherwise = true;
+    SdfDataSet ds;
+    ASSERT_TRUE(ds.ExecLoadHeader(dir.file("r.tsd"), prompts));
+    ASSERT_TRUE(ds.LoadTSDData(0, prompts));
+    EXPECT_EQ(ds.DataInt[0],
+              (std::vector<int16_t>{2, 4, -2, 32767, -32767, -32768, -32768, -32768, -32768}));
+    EXPECT_EQ(prompts.log.size(), 1u);
+}
+
+TEST(TsdRead, BurstLocationErrors) {
+    ScratchDir dir;
+    std::string relabelled = kExampleFile;
+    relabelled.replace(relabelled.find("No.2"), 4, "No.3");
+    struct {
+        const char* what;
+        std::string text;
+        int burst;
+        const char* message;
+    } cases[] = {
+        {"third burst of two", kExampleFile, 2, "error: ブロックデータ異常"},
+        {"far beyond the end", kExampleFile, 32000, "error: ブロックデータ異常"},
+        {"second burst labelled No.3", relabelled, 1, "error: ブロックデータ異常"},
+        {"foreign first line",
+         "Time Series Data Text Format Ver.3\r\n" + std::string(kExampleFile).substr(36), 0,
+         "error: データがありません。"},
+        {"burst cut short",
+         std::string(kExampleFile).substr(0, std::string(kExampleFile).size() - 18), 1,
+         "error: データが足りません。"},
+    };
+    for (const auto& c : cases) {
+        ScriptPrompts prompts;
+        SdfDataSet ds;
+        writeBytes(dir.file("ex.tsd"), kExampleFile);
+        ASSERT_TRUE(ds.ExecLoadHeader(dir.file("ex.tsd"), prompts));
+        writeBytes(dir.file("ex.tsd"), c.text);
+        EXPECT_FALSE(ds.LoadTSDData(c.burst, prompts)) << c.what;
+        EXPECT_EQ(prompts.log, std::vector<std::string>{c.message}) << c.what;
+        std::vector<double> ch;
+        prompts.log.clear();
+        EXPECT_FALSE(ds.LoadTSDChData(c.burst, 0, ch, prompts)) << c.what;
+        EXPECT_EQ(prompts.log, std::vector<std::string>{c.message}) << c.what;
+    }
+}
+
+TEST(TsdRead, Version1IsOneBurstInMilliseconds) {
+    ScratchDir dir;
+    writeBytes(dir.file("v1.tsd"),
+               "Time Series Data Text Format Ver.1\r\nold file\r\n1999/12/31 23:59:59\r\n500\r\n"
+               "3\r\n0.1,1\r\n0,0\r\n'eta',u\r\ncm,cm/s\r\n1,2\r\n=,4\r\n5,6\r\n");
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    ASSERT_TRUE(ds.ExecLoadHeader(dir.file("v1.tsd"), prompts));
+    EXPECT_EQ(ds.Iteration, 1);
+    EXPECT_EQ(ds.Nch, 2);
+    EXPECT_EQ(ds.Nch2, 0);
+    EXPECT_EQ(ds.DT, 500);
+    EXPECT_EQ(ds.SampInterUnit, tuMsec);
+    // (NS + 1)·DT = 2 s, within 0.1 % of 2 sec; 0.033 min rounds to 0 and stops.
+    EXPECT_EQ(ds.BurstInterval, 2);
+    EXPECT_EQ(ds.BurstInterUnit, tuSec);
+    EXPECT_EQ(ds.ChItem[0], "eta");
+    ASSERT_TRUE(ds.LoadTSDData(3, prompts));  // a version 1 file holds one burst
+    EXPECT_EQ(ds.DataInt[0], (std::vector<int16_t>{10, -32768, 50}));
+    EXPECT_EQ(ds.DataInt[1], (std::vector<int16_t>{2, 4, 6}));
+}
+
+std::string fields999(const std::string& field) {
+    std::string line = field;
+    for (int i = 1; i < 999; ++i)
+        line += "," + field;
+    return line + "\r\n";
+}
+
+TEST(TsdRead, HostileHeaders) {
+    const std::string head = "Time Series Data Text Format Ver.2\r\nc\r\n2020/01/01 00:00:00\r\n";
+    struct {
+        const char* what;
+        std::string text;
+        const char* message;  // "error: ..." shown, or the CalcError text
+    } cases[] = {
+        {"foreign file", "hello\r\n", "error: フォーマットが違います。"},
+        {"version 3", "Time Series Data Text Format Ver.3\r\n", "error: フォーマットが違います。"},
+        {"version letter", "Time Series Data Text Format Ver.x\r\n", "'x' は整数ではありません"},
+        {"no start time", "Time Series Data Text Format Ver.2\r\nc\r\nd\r\ne\r\n",
+         "error: フォーマットが違います。"},
+        {"ends after the start time", head, "'' は整数ではありません"},
+        {"unknown unit", head + "1 fortnight\r\n1\r\n0 sec\r\n1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
+         "error: フォーマットが違います。"},
+        {"negative Nch", head + "1 sec\r\n1\r\n0 sec\r\n-1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
+         "error: フォーマットが違います。"},
+        {"Nch 1000", head + "1 sec\r\n1\r\n0 sec\r\n1000,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
+         "error: フォーマットが違います。"},
+        {"Nch2 missing", head + "1 sec\r\n1\r\n0 sec\r\n1\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
+         "'' は整数ではありません"},
+        {"Iteration too large", head + "1 sec\r\n40000\r\n", "範囲チェックエラー"},
+        {"A not a number", head + "1 sec\r\n1\r\n0 sec\r\n1,0\r\n1\r\nabc\r\n0\r\nx\r\nm\r\n",
+         "'abc' は浮動小数点数ではありません"},
+        {"A line too short", head + "1 sec\r\n1\r\n0 sec\r\n2,0\r\n1\r\n1\r\n0,0\r\nx\r\nm\r\n",
+         "'' は浮動小数点数ではありません"},
+        {"999 items, NS beyond the file",
+         head + "1 sec\r\n1\r\n0 sec\r\n999,0\r\n2000000000\r\n" + fields999("1") + fields999("0") +
+             fields999("x") + fields999("m") + "No.1\r\n",
+         "error: データが足りません。"},
+        {"NS beyond the data",
+         head + "1 sec\r\n1\r\n0 sec\r\n1,0\r\n2000000000\r\n1\r\n0\r\nx\r\nm\r\nNo.1\r\n1\r\n",
+         "error: データが足りません。"},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        writeBytes(dir.file("bad.tsd"), c.text);
+        ScriptPrompts prompts;
+        SdfDataSet ds;
+        ds.Nch = 4;
+        std::string got;
+        try {
+            if (ds.ExecLoadHeader(dir.file("bad.tsd"), prompts))
+                got = "accepted";
+            if (!prompts.log.empty())
+                got = prompts.log.back();
+        } catch (const CalcError& e) {
+            got = e.what();
+        }
+        EXPECT_EQ(got, c.message) << c.what;
+        EXPECT_EQ(ds.Nch, 4) << c.what;
+    }
+}
+
+TEST(TsdHelpers, DataTransSplitsAtMostAThousandFields) {
+    EXPECT_EQ(DataTrans(""), std::vector<std::string>{""});
+    EXPECT_EQ(DataTrans("a, b"), (std::vector<std::string>{"a", " b"}));
+    EXPECT_EQ(DataTrans("a,"), (std::vector<std::string>{"a", ""}));
+    std::string line999;  // 999 commas: 1000 fields
+    for (int i = 0; i < 999; ++i)
+        line999 += std::to_string(i) + ",";
+    line999 += "last";
+    auto f = DataTrans(line999);
+    ASSERT_EQ(f.size(), 1000u);
+    EXPECT_EQ(f[999], "last");
+    auto g = DataTrans(line999 + ",dropped,too");
+    ASSERT_EQ(g.size(), 1000u);
+    EXPECT_EQ(g[999], "last");
+}
+
+TEST(TsdHelpers, StripQuotesAndUnitIndexOf) {
+    EXPECT_EQ(StripQuotes("'abc'"), "abc");
+    EXPECT_EQ(StripQuotes("'abc"), "abc");
+    EXPECT_EQ(StripQuotes("'"), "");
+    EXPECT_EQ(StripQuotes("a'b"), "a'b");
+    const std::pair<const char*, int> units[] = {
+        {"100 usec", 0}, {"100 msec", 1}, {"1 sec", 2}, {"5 min", 3},    {"1 hr", 4}, {"2 days", 5},
+        {"1 wk", 6},     {"1 mo", 7},     {"1 yr", 8},  {"3 hours", 10}, {"", 10}};
+    for (auto [line, index] : units)
+        EXPECT_EQ(UnitIndexOf(line), index) << line;
+}
+
+TEST(TsdRoundTrip, SdfToTsdAndBackKeepsTheRawValues) {
+    ScratchDir dir;
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    setExampleHeader(ds);
+    ds.A[0] = 0.001f;
+    ds.B[0] = -3.5f;
+    ASSERT_TRUE(ds.SaveHeaderAs(dir.file("a.sdf"), prompts));
+    for (int k = 0; k < 2; ++k) {
+        fillExampleBurst(ds, k);
+        ds.DataInt[0][2] = static_cast<int16_t>(32767 - k);
+        ASSERT_TRUE(ds.WriteSDFData(k));
+    }
+    SdfDataSet in;
+    ASSERT_TRUE(in.ExecLoadHeader(dir.file("a.sdf"), prompts));
+    ASSERT_TRUE(in.SaveHeaderAs(dir.file("b.tsd"), prompts));
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(in.LoadBlockData(k, prompts));
+        ASSERT_TRUE(in.WriteTSDData(k));
+    }
+    SdfDataSet back;
+    ASSERT_TRUE(back.ExecLoadHeader(dir.file("b.tsd"), prompts));
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(back.LoadBlockData(k, prompts));
+        ASSERT_TRUE(in.LoadBlockData(k, prompts));
+        EXPECT_EQ(back.DataInt[0], in.DataInt[0]);
+        EXPECT_EQ(back.DataInt[1], in.DataInt[1]);
+        EXPECT_EQ(back.DataInt2, in.DataInt2);
+    }
+    EXPECT_TRUE(prompts.log.empty());
+}
+
+}  // namespace
+}  // namespace nagiro
