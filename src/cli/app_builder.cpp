@@ -23,7 +23,10 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
         ->check(CLI::IsMember({"yes", "no"}))
         ->capture_default_str();
     addSteadyCommand(app, context, streams);
+    addHeaderCommand(app, context, streams);
+    addConvertCommand(app, context, streams);
     addWindCommand(app, context, streams);
+    addDirectionalCommand(app, context, streams);
 }
 
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {

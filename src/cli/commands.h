@@ -16,7 +16,10 @@ struct Streams {
 };
 
 void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams);
+void addHeaderCommand(CLI::App& app, CliContext& context, Streams streams);
+void addConvertCommand(CLI::App& app, CliContext& context, Streams streams);
 void addWindCommand(CLI::App& app, CliContext& context, Streams streams);
+void addDirectionalCommand(CLI::App& app, CliContext& context, Streams streams);
 
 // Builds the whole command line (used by main and by the tests).
 void buildApp(CLI::App& app, CliContext& context, Streams streams);
