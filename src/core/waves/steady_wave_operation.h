@@ -38,6 +38,7 @@ struct SteadyWaveGraphFlags {
 
 // The tab state an operation reads at entry, and where it writes when shown.
 struct SteadyWaveContext {
+    SteadyWaveContext(const CoefficientSet& c, Prompts& p) : coefficients(c), prompts(p) {}
     const CoefficientSet& coefficients;
     Prompts& prompts;
     std::string outputNumPoint = "500";  // EditOutputNumPoint, graph intervals per period

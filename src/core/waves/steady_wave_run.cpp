@@ -8,6 +8,7 @@
 #include "waves/breaking_limit.h"
 #include "waves/linear_wave.h"
 #include "waves/steady_wave_graph.h"
+#include "waves/stream_function_wave.h"
 #include "waves/wave_number.h"
 
 namespace nagiro {
@@ -116,7 +117,7 @@ void runSteadyWave(const SteadyWaveInputs& inputs, const CoefficientSet& coeffic
     result.graphShown = prepareSteadyWaveGraph(inputs.graph, inputs.theory, inputs.calDepth,
                                                inputs.order, result.chart);
 
-    SteadyWaveContext context{coefficients, prompts, {}, {}, 0, {}, nullptr, nullptr};
+    SteadyWaveContext context(coefficients, prompts);
     context.outputNumPoint = inputs.outputNumPoint;
     context.theta0 = inputs.theta0;
     context.stokesApproximation = inputs.stokesApproximation;
@@ -134,10 +135,11 @@ void runSteadyWave(const SteadyWaveInputs& inputs, const CoefficientSet& coeffic
             result.solved = true;
             break;
         }
+        case WaveTheory::Fourier:
+            result.solved = StreamFunctionWave(true, order, h, T, H, z, result.outputs, context);
+            break;
         case WaveTheory::Stokes:
         case WaveTheory::Cnoidal:
-        case WaveTheory::Fourier:
-            (void)order;
             break;
     }
     fitSteadyWaveGraph(inputs.graph, result.chart);

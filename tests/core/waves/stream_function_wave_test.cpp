@@ -1,0 +1,321 @@
+#include "waves/stream_function_wave.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/calc_error.h"
+#include "gui/recording_prompts.h"
+#include "waves/breaking_limit.h"
+#include "waves/linear_wave.h"
+#include "waves/matrix_solver.h"
+#include "waves/steady_wave_run.h"
+#include "waves/wave_number.h"
+
+namespace nagiro {
+namespace {
+
+using testing::RecordingPrompts;
+constexpr double kG = 9.80665;
+constexpr double kPi = std::numbers::pi;
+
+TEST(GaussElimination, SolvesInPlace) {
+    TMatrix M(3, 4);
+    const double rows[3][4] = {{2, 1, -1, 8}, {-3, -1, 2, -11}, {-2, 1, 2, -3}};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 4; ++j)
+            M[i][j] = rows[i][j];
+    }
+    ASSERT_TRUE(GaussElimination(3, M));
+    EXPECT_NEAR(M[0][3], 2.0, 1e-14);
+    EXPECT_NEAR(M[1][3], 3.0, 1e-14);
+    EXPECT_NEAR(M[2][3], -1.0, 1e-14);
+}
+
+TEST(GaussElimination, RefusesASmallPivotWithoutExchangingRows) {
+    TMatrix M(2, 3);
+    M[0][0] = 0;  // solvable with a row exchange, which the method does not make
+    M[0][1] = 1;
+    M[0][2] = 1;
+    M[1][0] = 1;
+    M[1][1] = 0;
+    M[1][2] = 2;
+    EXPECT_FALSE(GaussElimination(2, M));
+
+    TMatrix last(2, 3);
+    last[0][0] = 1;
+    last[1][1] = 0.9e-14;  // the last pivot is checked too
+    EXPECT_FALSE(GaussElimination(2, last));
+    last[1][1] = 1e-14;
+    last[1][2] = 1e-14;
+    EXPECT_TRUE(GaussElimination(2, last));
+    EXPECT_NEAR(last[1][2], 1.0, 1e-15);
+}
+
+// The start state of the defaults, moved off the solution, for the derivative check.
+StreamFunctionSolution perturbedState(int N) {
+    StreamFunctionSolution s;
+    solveStreamFunction(N, 10, 8, 3, kG, s);
+    for (int j = 0; j <= N; ++j)
+        s.eta[j] *= 1.0 + 0.01 * std::sin(j);
+    for (int i = 1; i <= N; ++i)
+        s.B[i] += 1e-3 / i;
+    s.c *= 1.01;
+    s.k *= 0.99;
+    s.R *= 1.02;
+    return s;
+}
+
+TEST(StreamFunction, JacobianMatchesFiniteDifferences) {
+    const int N = 8;
+    const StreamFunctionSolution s = perturbedState(N);
+    const TMatrix J = streamFunctionJacobian(s);
+    const int n = 2 * N + 5;
+    for (int col = 0; col < n; ++col) {
+        auto unknown = [&](StreamFunctionSolution& x) -> double& {
+            if (col <= N)
+                return x.eta[col];
+            if (col <= 2 * N)
+                return x.B[col - N];
+            double* scalars[] = {&x.c, &x.k, &x.Q, &x.R};
+            return *scalars[col - 2 * N - 1];
+        };
+        StreamFunctionSolution plus = s, minus = s;
+        const double h = 1e-6 * std::max(1.0, std::fabs(unknown(plus)));
+        unknown(plus) += h;
+        unknown(minus) -= h;
+        const std::vector<double> rp = streamFunctionResiduals(plus);
+        const std::vector<double> rm = streamFunctionResiduals(minus);
+        for (int row = 0; row < n; ++row) {
+            const double fd = (rp[row] - rm[row]) / (2 * h);
+            EXPECT_NEAR(J[row][col], fd, 1e-6 * (1 + std::fabs(fd))) << row << "," << col;
+        }
+    }
+    const std::vector<double> r = streamFunctionResiduals(s);
+    for (int row = 0; row < n; ++row)
+        EXPECT_EQ(J[row][n], -r[row]);
+}
+
+// What every converged solution must satisfy, whatever the theory says.
+void expectSolvedWave(const StreamFunctionSolution& s, double H, const std::string& label) {
+    for (double r : streamFunctionResiduals(s))
+        EXPECT_NEAR(r, 0.0, 1e-6) << label;
+    EXPECT_NEAR(s.eta[0] - s.eta[s.N], H, 1e-9) << label;
+    const StreamFunctionField field(s);
+    EXPECT_NEAR(field.eta(0) - field.eta(kPi), H, 1e-9) << label;
+    double mean = 0;
+    for (int j = 0; j <= s.N; ++j)
+        mean += (j == 0 || j == s.N ? 0.5 : 1.0) * s.eta[j] / s.N;
+    EXPECT_NEAR(mean, 0.0, 1e-9) << label;
+    EXPECT_NEAR(2 * kPi / s.k - s.c * s.T, 0.0, 1e-9) << label;
+    // Finite-height waves are longer and faster than linear ones, and crests are sharper.
+    EXPECT_LT(s.k, WaveNumber(s.T, s.d, s.g) * (1 + 1e-9)) << label;
+    EXPECT_GT(field.eta(0), H / 2 - 1e-9) << label;
+}
+
+TEST(StreamFunction, DefaultsInOneStage) {
+    StreamFunctionSolution s;
+    ASSERT_EQ(solveStreamFunction(20, 10, 8, 3, kG, s), StreamFunctionStatus::Converged);
+    EXPECT_EQ(s.stages, 1);
+    EXPECT_LT(s.iterations, 10);
+    expectSolvedWave(s, 3, "defaults");
+}
+
+TEST(StreamFunction, HeightStages) {
+    StreamFunctionSolution s;
+    ASSERT_EQ(solveStreamFunction(20, 10, 8, 4, kG, s), StreamFunctionStatus::Converged);
+    EXPECT_EQ(s.stages, 1);  // H/d = 0.4 is solved directly
+    ASSERT_EQ(solveStreamFunction(20, 10, 8, 5, kG, s), StreamFunctionStatus::Converged);
+    EXPECT_EQ(s.stages, 3);  // H′ = 4.0, 4.5, 5.0 m
+    EXPECT_NEAR(s.heightStep, 0.5, 1e-15);
+    EXPECT_NEAR(s.height, 5.0, 1e-12);
+    expectSolvedWave(s, 5, "H=5");
+}
+
+TEST(StreamFunction, SmallWaveTendsToLinearTheory) {
+    const CoefficientSet c;
+    for (double d : {2.0, 10.0, 100.0}) {
+        const double H = 1e-3 * d;
+        StreamFunctionSolution s;
+        ASSERT_EQ(solveStreamFunction(20, d, 8, H, kG, s), StreamFunctionStatus::Converged);
+        const LinearWaveValues lin = linearWaveValues(d, 8, H, 0.3 * d, c);
+        const StreamFunctionField f(s);
+        EXPECT_NEAR(s.k / lin.k, 1.0, 1e-5) << d;
+        EXPECT_NEAR(f.eta(0) / (H / 2), 1.0, 1e-2) << d;
+        EXPECT_NEAR(-f.eta(kPi) / (H / 2), 1.0, 1e-2) << d;
+        EXPECT_NEAR(f.u(0, 0.3 * d) / lin.Um, 1.0, 1e-2) << d;
+        // The phase runs the other way round than in the linear table: v(−π/2) is the linear Vm.
+        EXPECT_NEAR(f.v(-kPi / 2, 0.3 * d) / lin.Vm, 1.0, 1e-2) << d;
+    }
+}
+
+// 90 % of the limiting height of a progressive wave, for orders 20 to 32, in deep water,
+// intermediate depth and shallow water (h/L about 0.05 and 0.02).
+TEST(StreamFunction, ConvergesUpToNinetyPercentOfTheBreakingLimit) {
+    struct Site {
+        double d, T;
+    };
+    for (const Site site : {Site{100, 8}, Site{10, 8}, Site{2, 10}, Site{1, 15}}) {
+        const double L = 2 * kPi / WaveNumber(site.T, site.d, kG);
+        const double H = 0.9 * site.d * WaveBreakingLimit(L / site.d);
+        for (int N : {20, 26, 32}) {
+            const std::string label = "d=" + std::to_string(site.d) +
+                                      " T=" + std::to_string(site.T) + " N=" + std::to_string(N);
+            StreamFunctionSolution s;
+            ASSERT_EQ(solveStreamFunction(N, site.d, site.T, H, kG, s),
+                      StreamFunctionStatus::Converged)
+                << label;
+            expectSolvedWave(s, H, label);
+        }
+    }
+}
+
+TEST(StreamFunction, ZeroOrderDividesByZero) {
+    std::vector<std::string> log;
+    RecordingPrompts prompts(&log);
+    const CoefficientSet c;
+    SteadyWaveContext context(c, prompts);
+    SteadyWaveOutputs out;
+    try {
+        StreamFunctionWave(false, 0, 10, 8, 3, 0, out, context);
+        FAIL() << "no error";
+    } catch (const CalcError& e) {
+        EXPECT_STREQ(e.what(), "0 による浮動小数点数除算");
+    }
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(StreamFunction, OrderOneIsSolvedLikeALinearWave) {
+    StreamFunctionSolution s;
+    ASSERT_EQ(solveStreamFunction(1, 10, 8, 0.5, kG, s), StreamFunctionStatus::Converged);
+    EXPECT_NEAR(s.k / WaveNumber(8, 10, kG), 1.0, 0.01);
+}
+
+class FourierRunTest : public ::testing::Test {
+  protected:
+    std::vector<std::string> log;
+    RecordingPrompts prompts{&log};
+    CoefficientSet coefficients;
+    SteadyWaveInputs inputs;
+    SteadyWaveResult result;
+    void SetUp() override { inputs.theory = WaveTheory::Fourier; }
+    std::string run() {
+        try {
+            runSteadyWave(inputs, coefficients, prompts, result);
+        } catch (const CalcError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(FourierRunTest, DefaultRowsAsShown) {
+    EXPECT_EQ(run(), "");
+    EXPECT_TRUE(result.solved);
+    const std::vector<std::vector<std::string>> expected = {
+        {"項目", "値"},
+        {"波長 L (m)", "73.222"},
+        {"L/h", "7.322 (intermediate depth)"},
+        {"波速 C (m/s)", "9.153"},
+        {"最高水面変位ηmax (m)", "1.848"},
+        {"最低水面変位ηmin (m)", "-1.152"},
+        {"最大水平軌道流速 Umax (m/s)", "1.218"},
+        {"最小水平軌道流速 Umin (m/s)", "-0.993"},
+    };
+    EXPECT_EQ(result.grid.rows, expected);
+    EXPECT_TRUE(log.empty());
+    // Within 0.3 % of the Stokes fifth-order values for the same wave (0.5 % at the trough,
+    // where the two differ most).
+    const SteadyWaveOutputs& o = result.outputs;
+    EXPECT_NEAR(o.L, 73.21, 0.003 * 73.21);
+    EXPECT_NEAR(o.C, 9.151, 0.003 * 9.151);
+    EXPECT_NEAR(o.eta_max, 1.844, 0.003 * 1.844);
+    EXPECT_NEAR(o.eta_min, -1.156, 0.005 * 1.156);
+    EXPECT_NEAR(o.Umax, 1.217, 0.003 * 1.217);
+    EXPECT_NEAR(o.Umin, -0.997, 0.005 * 0.997);
+    // The stated values themselves.
+    EXPECT_NEAR(o.L, 73.22, 0.005);
+    EXPECT_NEAR(o.eta_max, 1.848, 5e-4);
+    EXPECT_NEAR(o.eta_min, -1.152, 5e-4);
+    EXPECT_NEAR(o.Umax, 1.218, 5e-4);
+    EXPECT_NEAR(o.Umin, -0.993, 5e-4);
+}
+
+TEST_F(FourierRunTest, BeyondTheBreakingLimitFailsWithAMessage) {
+    inputs.height = "7.5";  // the limiting height is 6.562 m
+    inputs.graph.surfaceLevel = true;
+    EXPECT_EQ(run(), "");
+    EXPECT_FALSE(result.solved);
+    EXPECT_EQ(result.outputs.Umax, -1.0);
+    EXPECT_EQ(result.grid.rows.size(), 1u);
+    EXPECT_EQ(result.chart.series[0].size(), 0u);
+    ASSERT_EQ(log.size(), 1u);
+    const bool known = log[0] == "error: ガウス消去法でエラー発生" ||
+                       (log[0].rfind("error: 反復数:", 0) == 0 &&
+                        log[0].find("\n繰り返し計算に失敗しました。\n条件を変えてみて下さい。") !=
+                            std::string::npos);
+    EXPECT_TRUE(known) << log[0];
+}
+
+TEST_F(FourierRunTest, SilentFailureTellsNobody) {
+    SteadyWaveContext context(coefficients, prompts);
+    SteadyWaveOutputs out;
+    EXPECT_FALSE(StreamFunctionWave(false, 20, 10, 8, 7.5, 0, out, context));
+    EXPECT_EQ(out.Umax, -1.0);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FourierRunTest, GraphPhaseAdvancesFromTheTrough) {
+    inputs.graph.surfaceLevel = true;
+    inputs.graph.velocity = true;
+    inputs.outputNumPoint = "100";
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(result.chart.title.lines,
+              (std::vector<std::string>{"Fourier approximation method (N=20)"}));
+    const ChartSeries& eta = result.chart.series[0];
+    ASSERT_EQ(eta.size(), 101u);
+    EXPECT_NEAR(eta.y[0], result.outputs.eta_min, 1e-12);
+    EXPECT_NEAR(eta.y[50], result.outputs.eta_max, 1e-12);
+    EXPECT_NEAR(eta.x[50], 4.0, 1e-12);
+    EXPECT_NEAR(result.chart.series[1].y[50], result.outputs.Umax, 1e-12);
+    EXPECT_NEAR(result.chart.series[1].y[0], result.outputs.Umin, 1e-12);
+}
+
+TEST_F(FourierRunTest, ProfileUsesTheFourierOrder) {
+    inputs.graph.ucProfile = true;
+    EXPECT_EQ(run(), "");
+    const ChartSeries& p = result.chart.series[0];
+    ASSERT_EQ(p.size(), 21u);
+    EXPECT_NEAR(p.y[20], 10 + result.outputs.eta_max, 1e-12);
+    EXPECT_NEAR(p.x[0], result.outputs.Umax, 1e-12);
+}
+
+TEST_F(FourierRunTest, ZeroOutputPointsStopsBeforeTheRows) {
+    inputs.graph.velocity = true;
+    inputs.outputNumPoint = "0";
+    EXPECT_EQ(run(), "0 による浮動小数点数除算");
+    EXPECT_EQ(result.grid.rows.size(), 1u);
+    inputs.graph.velocity = false;
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(result.grid.rows.size(), 8u);
+}
+
+TEST_F(FourierRunTest, BadPhaseTextStopsAtEntryAlsoWhenSilent) {
+    SteadyWaveContext context(coefficients, prompts);
+    context.theta0 = "x";
+    SteadyWaveOutputs out;
+    EXPECT_THROW(StreamFunctionWave(false, 20, 10, 8, 3, 0, out, context), CalcError);
+}
+
+TEST_F(FourierRunTest, HugeOrderIsRefusedInsteadOfExhaustingMemory) {
+    inputs.order = "65535";
+    const std::string message = run();
+    EXPECT_NE(message.find("1000"), std::string::npos) << message;
+    EXPECT_EQ(result.grid.rows.size(), 1u);
+}
+
+}  // namespace
+}  // namespace nagiro
