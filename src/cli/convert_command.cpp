@@ -1,0 +1,50 @@
+// nagiro-cli convert IN OUT: copies a time-series file burst by burst into the format that
+// OUT names (".sdf": SDF, otherwise TSD), as loading it and saving it in the program does.
+#include <memory>
+#include <ostream>
+
+#include "commands.h"
+#include "common/calc_error.h"
+#include "timeseries/sdf_data_set.h"
+
+namespace nagiro::cli {
+
+void addConvertCommand(CLI::App& app, CliContext& context, Streams streams) {
+    auto in = std::make_shared<std::string>();
+    auto out = std::make_shared<std::string>();
+    CLI::App* cmd = app.add_subcommand("convert", "convert a time-series file between SDF and TSD");
+    cmd->add_option("IN", *in, "file to read (.sdf or .tsd)")->required();
+    cmd->add_option("OUT", *out, "file to write (.sdf for SDF, otherwise TSD)")->required();
+    cmd->callback([in, out, &context, streams] {
+        ScriptedPrompts prompts(streams.err, context.answer == "yes");
+        SdfDataSet ds;
+        if (!ds.ExecLoadHeader(*in, prompts))
+            throw CalcError(*in + ": header not read");
+        // The header dialog shows and stores the comment without trailing blanks.
+        while (!ds.Comment.empty() && static_cast<unsigned char>(ds.Comment.back()) <= 0x20) {
+            ds.Comment.pop_back();
+        }
+        if (!ds.SaveHeaderAs(*out, prompts))
+            throw CalcError(*out + ": not written");
+        const bool toSdf = HasExtension(*out, ".SDF");
+        for (int k = 0; k < ds.Iteration; ++k) {
+            bool ok = false;
+            try {
+                ok = ds.LoadBlockData(k, prompts) &&
+                     (toSdf ? ds.WriteSDFData(k) : ds.WriteTSDData(k));
+            } catch (...) {
+                ds.AbandonSave();
+                throw;
+            }
+            if (!ok) {
+                ds.AbandonSave();
+                throw CalcError(*out + ": stopped at burst " + std::to_string(k + 1));
+            }
+        }
+        if (!ds.FinishSave())
+            throw CalcError(*out + ": not written");
+        streams.out << ds.Iteration << " bursts written to " << *out << '\n';
+    });
+}
+
+}  // namespace nagiro::cli

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "commands.h"
+#include "timeseries/date_time.h"
+#include "timeseries/sdf_data_set.h"
+
+namespace nagiro::cli {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun run(std::vector<const char*> args) {
+    args.insert(args.begin(), "nagiro-cli");
+    std::ostringstream out, err;
+    int status = runCli(static_cast<int>(args.size()), args.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+class SilentPrompts : public Prompts {
+  public:
+    void error(const std::string&) override {}
+    bool warningYesNo(const std::string&) override { return true; }
+    void question(const std::string&) override {}
+    void information(const std::string&) override {}
+};
+
+class TimeSeriesCli : public ::testing::Test {
+  protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("nagiro_cli_ts_" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string file(const char* name) { return (dir / name).string(); }
+
+    // Two items (one interval channel, one burst channel), NS = 3, two bursts.
+    void writeSdf(const std::string& path) {
+        SilentPrompts prompts;
+        SdfDataSet ds;
+        ds.Comment = "波浪観測\r\nline 2";
+        ds.Nch = 1;
+        ds.Nch2 = 1;
+        ds.NS = 3;
+        ds.DT = 500;
+        ds.SampInterUnit = tuMsec;
+        ds.Iteration = 2;
+        ds.BurstInterval = 2;
+        ds.BurstInterUnit = tuHr;
+        ds.StartTime = EncodeDateTime(2025, 7, 1, 6, 0, 0, 0);
+        ds.ChItem[0] = "水位";
+        ds.ChScale[0] = "cm";
+        ds.A[0] = 0.1f;
+        ds.ChItem[1] = "Hs";
+        ds.ChScale[1] = "m";
+        ds.A[1] = 0.01f;
+        ds.ReserveMemArea();
+        ASSERT_TRUE(ds.SaveHeaderAs(path, prompts));
+        for (int k = 0; k < 2; ++k) {
+            ds.DataInt[0] = {static_cast<int16_t>(k), -32768, 7};
+            ds.DataInt2 = {static_cast<int16_t>(150 + k)};
+            ASSERT_TRUE(ds.WriteSDFData(k));
+        }
+    }
+};
+
+// header prints the item table and the timing of the file.
+TEST_F(TimeSeriesCli, HeaderPrintsItemsAndTiming) {
+    writeSdf(file("a.sdf"));
+    CliRun r = run({"header", file("a.sdf").c_str()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "No.\tItem\tUnit\tA\tB\n"
+              "1\t水位\tcm\t0.1\t0\n"
+              "2\tHs\tm\t0.01\t0\n"
+              "Kind\tSDF\n"
+              "Comment\t波浪観測\n"
+              "Comment\tline 2\n"
+              "StartTime\t2025/07/01 06:00:00 000\n"
+              "LastSampleTime\t2025/07/01 08:00:01 000\n"
+              "DT\t500 msec\n"
+              "NS\t3\n"
+              "Nch\t1\n"
+              "Nch2\t1\n"
+              "Iteration\t2\n"
+              "BurstInterval\t2 hr\n"
+              "AddrExt\t0\n");
+}
+
+// A foreign file: the reader's message on stderr and a non-zero status.
+TEST_F(TimeSeriesCli, HeaderOfAForeignFileFails) {
+    std::ofstream(file("x.sdf")) << "not a time series";
+    CliRun r = run({"header", file("x.sdf").c_str()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("フォーマットが違います。"), std::string::npos);
+    EXPECT_EQ(r.out, "");
+}
+
+// convert SDF -> TSD -> SDF gives back the same samples and header.
+TEST_F(TimeSeriesCli, ConvertRoundTrip) {
+    writeSdf(file("a.sdf"));
+    CliRun toTsd = run({"convert", file("a.sdf").c_str(), file("b.tsd").c_str()});
+    ASSERT_EQ(toTsd.status, 0) << toTsd.err;
+    EXPECT_EQ(toTsd.out, "2 bursts written to " + file("b.tsd") + "\n");
+    std::ifstream in(file("b.tsd"), std::ios::binary);
+    const std::string tsd{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(tsd.find("No.2\r\n0.1\r\n=\r\n0.7\r\n1.51\r\n"), std::string::npos) << tsd;
+
+    CliRun toSdf = run({"convert", file("b.tsd").c_str(), file("c.sdf").c_str()});
+    ASSERT_EQ(toSdf.status, 0) << toSdf.err;
+    SilentPrompts prompts;
+    SdfDataSet a, c;
+    ASSERT_TRUE(a.ExecLoadHeader(file("a.sdf"), prompts));
+    ASSERT_TRUE(c.ExecLoadHeader(file("c.sdf"), prompts));
+    // TSD joins comment lines with CR; the SDF header pads the comment with blanks.
+    EXPECT_EQ(c.Comment.substr(0, c.Comment.find_last_not_of(' ') + 1), "波浪観測\rline 2");
+    EXPECT_EQ(c.ChItem[0], "水位");
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(a.LoadBlockData(k, prompts));
+        ASSERT_TRUE(c.LoadBlockData(k, prompts));
+        EXPECT_EQ(a.DataInt[0], c.DataInt[0]);
+        EXPECT_EQ(a.DataInt2, c.DataInt2);
+    }
+}
+
+// An existing target is kept unless --answer yes.
+TEST_F(TimeSeriesCli, ConvertKeepsAnExistingFileWithoutYes) {
+    writeSdf(file("a.sdf"));
+    std::ofstream(file("b.tsd")) << "keep me";
+    CliRun r = run({"convert", file("a.sdf").c_str(), file("b.tsd").c_str()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("同名のファイルが存在します。上書きしてよろしいですか。 -> No"),
+              std::string::npos);
+    std::ifstream in(file("b.tsd"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+    CliRun yes = run({"--answer", "yes", "convert", file("a.sdf").c_str(), file("b.tsd").c_str()});
+    EXPECT_EQ(yes.status, 0) << yes.err;
+}
+
+}  // namespace
+}  // namespace nagiro::cli
