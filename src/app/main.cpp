@@ -5,7 +5,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Nagiro 4");
-    nagiro::gui::MainWindow window;
+    // The settings file lives beside the program, named like it.
+    nagiro::gui::MainWindowOptions options;
+    options.settingsPath = nagiro::gui::settingsPathForProgram(QApplication::applicationFilePath());
+    nagiro::gui::MainWindow window(options);
     window.show();
     return QApplication::exec();
 }

@@ -1,71 +1,297 @@
 #include "main_window.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QToolBar>
 
+#include "bottom_velocity_tab.h"
+#include "breaker_tab.h"
 #include "common/calc_error.h"
+#include "directional_tab.h"
 #include "qt_prompts.h"
-#include "waves/steady_wave_run.h"
+#include "steady_wave_tab.h"
+#include "toolbar_icons.h"
+#include "wave_height_distribution_tab.h"
+#include "wind_wave_tab.h"
 
 namespace nagiro::gui {
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), prompts_(std::make_unique<QtPrompts>(this)) {
-    setWindowTitle("Nagiro 4");
-    auto* central = new QWidget(this);
-    auto* form = new QFormLayout;
-    depth_ = new QLineEdit("10");
-    period_ = new QLineEdit("8");
-    height_ = new QLineEdit("3");
-    calDepth_ = new QLineEdit("0");
-    form->addRow("水深 h (m)：", depth_);
-    form->addRow("周期 T (s)：", period_);
-    form->addRow("波高 H (m)：", height_);
-    form->addRow("計算位置 z (m)：", calDepth_);
-    auto* button = new QPushButton("計算");
-    form->addRow(button);
-    grid_ = new QTableWidget(0, 2);
-    grid_->horizontalHeader()->hide();
-    grid_->verticalHeader()->hide();
-    auto* layout = new QHBoxLayout(central);
-    layout->addLayout(form);
-    layout->addWidget(grid_, 1);
-    setCentralWidget(central);
-    connect(button, &QPushButton::clicked, this, &MainWindow::calculate);
-    resize(760, 420);
-    calculate();
+std::string settingsPathForProgram(const QString& programPath) {
+    QFileInfo info(programPath);
+    QString base =
+        info.suffix().isEmpty() ? info.filePath() : info.path() + "/" + info.completeBaseName();
+    return (base + ".ini").toStdString();
+}
+
+MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
+    : QMainWindow(parent),
+      options_(std::move(options)),
+      prompts_(std::make_unique<QtPrompts>(this)) {
+    context_.prompts = prompts_.get();
+    context_.coefficients = &coefficients_;
+    setObjectName("Form1");
+    setWindowTitle("波浪計算　Nagiro 4");
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("PageControl1");
+    pages_ = {
+        new SteadyWaveTab(&context_, tabs_),     new BottomVelocityTab(&context_, tabs_),
+        new BreakerTab(&context_, tabs_),        new WaveHeightDistributionTab(&context_, tabs_),
+        new WindWaveTabWidget(&context_, tabs_), new DirectionalTab(&context_, tabs_)};
+    const char* captions[kPageCount] = {"定常進行波", "底面軌道流速", "砕波限界",
+                                        "確率波高",   "風波",         "波浪エネルギーの方向分布"};
+    for (int i = 0; i < kPageCount; ++i) {
+        tabs_->addTab(pages_[i], captions[i]);
+        connect(pages_[i], &CalculationTab::coefficientDialogRequested, this, [this, i](int page) {
+            dialogOpener_ = pages_[i];
+            openCoefficientDialog(page);
+        });
+    }
+    setCentralWidget(tabs_);
+    connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
+
+    buildMenus();
+    buildToolBar();
+
+    // The other windows, once each, in the order of start-up; windows whose tools are not
+    // built yet are added with them.
+    aboutBox_ = new AboutBox(this);
+    coefficientDialog_ = new CoefficientDialog(&coefficients_, &context_.prompts, this);
+    helpViewer_ = new HelpViewer(this);
+    connect(coefficientDialog_, &CoefficientDialog::helpRequested, this,
+            &MainWindow::openHelpTopic);
+
+    const WindowGeometry design;
+    resize(design.width, design.height);
+    move(design.left, design.top);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setPrompts(std::unique_ptr<Prompts> prompts) {
+    prompts_ = std::move(prompts);
+    context_.prompts = prompts_.get();
+}
+
+SteadyWaveTab* MainWindow::steadyWaveTab() const {
+    return static_cast<SteadyWaveTab*>(pages_[SteadyWave]);
+}
+
+BreakerTab* MainWindow::breakerTab() const {
+    return static_cast<BreakerTab*>(pages_[Breakers]);
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    // Windows of tools that are not built yet: their commands stay disabled.
+    auto pending = [](QAction* action) { action->setEnabled(false); };
+
+    QMenu* file = bar->addMenu("ファイル(&F)");
+    pending(file->addAction("海底断面データファイルの作成(&P)"));
+    file->addSeparator();
+    connect(file->addAction("終了(&Q)"), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* basic = bar->addMenu("基本計算(&V)");
+    const char* pageItems[kPageCount] = {"定常進行波(&S)", "底面軌道流速(&V)",
+                                         "砕波限界(&B)",   "確率波高(&P)",
+                                         "風波(&W)",       "波浪エネルギーの方向分布(&D)"};
+    for (int i = 0; i < kPageCount; ++i) {
+        connect(basic->addAction(pageItems[i]), &QAction::triggered, this,
+                [this, i] { tabs_->setCurrentIndex(i); });
+        if (i == WaveHeightDist)
+            basic->addSeparator();
+    }
+
+    QMenu* tools = bar->addMenu("ツール(&T)");
+    pending(tools->addAction("波の浅水変形(&H)"));
+    pending(tools->addAction("底質粒子の移動(&S)"));
+    pending(tools->addAction("砂の移動限界水深(&C)"));
+    pending(tools->addAction("割石の安定質量と被害率(&Q)"));
+    pending(tools->addAction("最大流速波形の計算(&U)"));
+    tools->addSeparator();
+    pending(tools->addAction("沖波と潮位から波動流速／波高の時系列を計算(&V)"));
+    pending(tools->addAction("底面流速の振幅と周期から波高の時系列を計算(&H)"));
+    pending(tools->addAction("波周期・波高・水深から波長・波動流速の時系列を計算(&L)"));
+    pending(tools->addAction("参照点での波浪・潮位から波動流速を経験的に推定(&E)"));
+    tools->addSeparator();
+    pending(tools->addAction("水面変位時系列から底面波動流速を計算(&B)"));
+
+    // The menu title itself is the command.
+    QAction* coefficients = bar->addAction("係数(&C)");
+    connect(coefficients, &QAction::triggered, this, [this] {
+        dialogOpener_ = nullptr;
+        openCoefficientDialog(-1);
+    });
+
+    QMenu* help = bar->addMenu("ヘルプ(&H)");
+    connect(help->addAction("目次"), &QAction::triggered, this,
+            [this] { openHelpTopic(HelpViewer::contentsTopic()); });
+    help->addSeparator();
+    const std::pair<const char*, const char*> topics[] = {{"本ソフトウェアについて(&O)", "Outline"},
+                                                          {"基本計算(&B)", "BasicCal"},
+                                                          {"ツール(&T)", "Tool"},
+                                                          {"定数(&C)", "Constant"},
+                                                          {"グラフの操作(&G)", "Graph"},
+                                                          {"入力データ(&D)", "InputData"}};
+    for (const auto& [text, topic] : topics) {
+        QString name = topic;
+        connect(help->addAction(text), &QAction::triggered, this,
+                [this, name] { openHelpTopic(name); });
+        if (name == "Constant" || name == "InputData")
+            help->addSeparator();
+    }
+    connect(help->addAction("バージョン情報(&V)"), &QAction::triggered, this,
+            &MainWindow::showAbout);
+}
+
+void MainWindow::buildToolBar() {
+    QToolBar* bar = addToolBar("ToolBar1");
+    bar->setObjectName("ToolBar1");
+    bar->setIconSize(QSize(32, 32));
+    bar->setMovable(false);
+    auto button = [bar](const char* icon, const char* hint) {
+        QAction* action = bar->addAction(toolbarIcon(icon), hint);
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+        return action;
+    };
+    button("profile", "地形断面データの作成")->setEnabled(false);
+    button("shoaling", "波の浅水変形")->setEnabled(false);
+    button("sediment", "底質粒子の移動")->setEnabled(false);
+    bar->addSeparator();
+    connect(button("calculate", "計算の実行"), &QAction::triggered, this, &MainWindow::calculate);
+    bar->addSeparator();
+    connect(button("help", "ヘルプ"), &QAction::triggered, this, &MainWindow::contextHelp);
+}
+
+QAction* MainWindow::findAction(const QString& text) const {
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu() == nullptr) {
+            if (top->text() == text)
+                return top;
+            continue;
+        }
+        for (QAction* item : top->menu()->actions()) {
+            if (!item->isSeparator() && item->text() == text)
+                return item;
+        }
+    }
+    for (QToolBar* bar : findChildren<QToolBar*>()) {
+        for (QAction* item : bar->actions()) {
+            if (!item->isSeparator() && item->text() == text)
+                return item;
+        }
+    }
+    return nullptr;
 }
 
 void MainWindow::calculate() {
-    SteadyWaveInputs inputs;
-    inputs.depth = depth_->text().toStdString();
-    inputs.period = period_->text().toStdString();
-    inputs.height = height_->text().toStdString();
-    inputs.calDepth = calDepth_->text().toStdString();
-    SteadyWaveResult result;
-    bool failed = false;
-    std::string message;
-    try {
-        runSteadyWave(inputs, coefficients_.coefficients(), *prompts_, result);
-    } catch (const CalcError& e) {
-        failed = true;
-        message = e.what();
+    int page = tabs_->currentIndex();
+    if (page >= 0 && page < kPageCount)
+        pages_[page]->calculate();
+}
+
+void MainWindow::contextHelp() {
+    int page = tabs_->currentIndex();
+    if (page >= 0 && page < kPageCount) {
+        openHelpTopic(pages_[page]->helpTopic());
+    } else {
+        openHelpTopic(HelpViewer::contentsTopic());
     }
-    if (!result.grid.rows.empty()) {
-        const auto& rows = result.grid.rows;
-        grid_->setRowCount(static_cast<int>(rows.size()));
-        for (size_t r = 0; r < rows.size(); ++r) {
-            for (size_t c = 0; c < rows[r].size() && c < 2; ++c) {
-                grid_->setItem(static_cast<int>(r), static_cast<int>(c),
-                               new QTableWidgetItem(QString::fromStdString(rows[r][c])));
-            }
+}
+
+void MainWindow::openHelpTopic(const QString& topic) {
+    helpViewer_->showTopic(topic);
+}
+
+void MainWindow::showAbout() {
+    aboutBox_->exec();
+}
+
+void MainWindow::openCoefficientDialog(int page) {
+    CalculationTab* opener = dialogOpener_;
+    dialogOpener_ = nullptr;
+    coefficientDialog_->setSettingsPath(iniFL_);
+    coefficientDialog_->prepare(page);
+    int result = coefficientDialog_->exec();
+    // Cancel applies the set read back from the file, so both outcomes refresh the captions.
+    coefficientsApplied();
+    if (result == QDialog::Accepted && opener != nullptr)
+        opener->coefficientsConfirmed();
+}
+
+void MainWindow::coefficientsApplied() {
+    breakerTab()->setGodaFormula(coefficients_.coefficients().GodaBreakerFormula);
+}
+
+void MainWindow::pageChanged(int page) {
+    if (!started_)
+        return;
+    if (shownPage_ >= 0 && shownPage_ < kPageCount)
+        pages_[shownPage_]->tabHidden();
+    shownPage_ = page;
+    if (page >= 0 && page < kPageCount)
+        pages_[page]->tabShown();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!started_)
+        startUp();
+}
+
+// First show: settings, the coefficient set, tab 0 with its table.
+void MainWindow::startUp() {
+    started_ = true;
+    iniFL_ = options_.settingsPath;
+    loadSettings();
+    if (!iniFL_.empty()) {
+        try {
+            coefficients_.readParameters(iniFL_);
+        } catch (const CalcError& e) {
+            // A stored coefficient that is not a number: the values before it are applied.
+            prompts_->error(e.what());
         }
-        grid_->resizeColumnsToContents();
     }
-    if (failed) prompts_->error(message);
+    coefficientsApplied();
+    breakerTab()->breakerIndex()->setCurrentIndex(0);
+    tabs_->blockSignals(true);
+    tabs_->setCurrentIndex(SteadyWave);
+    tabs_->blockSignals(false);
+    shownPage_ = SteadyWave;
+    pages_[SteadyWave]->tabShown();
+}
+
+void MainWindow::loadSettings() {
+    settings_.window = {x(), y(), width(), height()};
+    if (iniFL_.empty())
+        return;
+    loadMainWindowSettings(iniFL_, settings_);
+    resize(settings_.window.width, settings_.window.height);
+    move(settings_.window.left, settings_.window.top);
+    for (CalculationTab* page : pages_)
+        page->loadSettings(settings_);
+}
+
+void MainWindow::saveSettings() {
+    if (iniFL_.empty())
+        return;
+    settings_.window = {x(), y(), width(), height()};
+    for (CalculationTab* page : pages_)
+        page->storeSettings(settings_);
+    try {
+        saveMainWindowSettings(iniFL_, settings_);
+    } catch (const CalcError& e) {
+        prompts_->error(e.what());
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveSettings();
+    helpViewer_->close();
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace nagiro::gui

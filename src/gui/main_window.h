@@ -1,37 +1,101 @@
 #pragma once
-// The main calculator window.
+// The main window "波浪計算　Nagiro 4": the menu, the toolbar and the six calculation tabs.
+// The Calculate command runs the calculation of the active tab; the window reads its own
+// settings sections and the coefficient set when it is first shown and writes its sections
+// when it closes.
 
-#include <QLineEdit>
+#include <QAction>
 #include <QMainWindow>
-#include <QTableWidget>
+#include <QTabWidget>
+#include <array>
 #include <memory>
+#include <string>
 
+#include "about_box.h"
+#include "calculation_tab.h"
+#include "coefficient_dialog.h"
 #include "common/prompts.h"
+#include "help_viewer.h"
 #include "settings/coefficient_editor.h"
+#include "settings/main_window_settings.h"
 
 namespace nagiro::gui {
 
+class SteadyWaveTab;
+class BreakerTab;
+
+// The settings file of a program: its path with the extension replaced by ".ini".
+std::string settingsPathForProgram(const QString& programPath);
+
+struct MainWindowOptions {
+    // The settings file (iniFL). Empty: nothing is read or written.
+    std::string settingsPath;
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
-    explicit MainWindow(QWidget* parent = nullptr);
+  public:
+    // The tab pages in page order; the index drives Calculate and the context help.
+    enum Page { SteadyWave, BottomVelocity, Breakers, WaveHeightDist, WindWaves, DirectDisp };
+    static constexpr int kPageCount = 6;
+
+    explicit MainWindow(MainWindowOptions options = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Replaces the message boxes (tests answer them).
-    void setPrompts(std::unique_ptr<Prompts> prompts) { prompts_ = std::move(prompts); }
-    QTableWidget* steadyWaveGrid() const { return grid_; }
-    QLineEdit* depthEdit() const { return depth_; }
+    void setPrompts(std::unique_ptr<Prompts> prompts);
 
-public slots:
+    QTabWidget* tabs() const { return tabs_; }
+    CalculationTab* tab(int page) const { return pages_[page]; }
+    SteadyWaveTab* steadyWaveTab() const;
+    BreakerTab* breakerTab() const;
+    CoefficientEditor& coefficientEditor() { return coefficients_; }
+    CoefficientDialog* coefficientDialog() const { return coefficientDialog_; }
+    HelpViewer* helpViewer() const { return helpViewer_; }
+    AboutBox* aboutBox() const { return aboutBox_; }
+    // The menu or toolbar command with this text (accelerator included), or nullptr.
+    QAction* findAction(const QString& text) const;
+    const std::string& settingsPath() const { return iniFL_; }
+
+  public slots:
+    // Runs the calculation of the active tab.
     void calculate();
+    // Opens the help topic of the active tab, or the contents with no valid page.
+    void contextHelp();
+    void openHelpTopic(const QString& topic);
+    // Opens the coefficient dialog (modal) on page (-1: the page last shown).
+    void openCoefficientDialog(int page = -1);
+    void showAbout();
 
-private:
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildToolBar();
+    void startUp();
+    void loadSettings();
+    void saveSettings();
+    void coefficientsApplied();
+    void pageChanged(int page);
+
+    MainWindowOptions options_;
     CoefficientEditor coefficients_;
     std::unique_ptr<Prompts> prompts_;
-    QLineEdit* depth_;
-    QLineEdit* period_;
-    QLineEdit* height_;
-    QLineEdit* calDepth_;
-    QTableWidget* grid_;
+    TabContext context_;
+    // The graph fonts and geometry between load and save.
+    MainWindowSettings settings_;
+    std::string iniFL_;  // set when the window is first shown
+    bool started_ = false;
+    int shownPage_ = -1;
+
+    QTabWidget* tabs_ = nullptr;
+    std::array<CalculationTab*, kPageCount> pages_{};
+    AboutBox* aboutBox_ = nullptr;
+    CoefficientDialog* coefficientDialog_ = nullptr;
+    HelpViewer* helpViewer_ = nullptr;
+    CalculationTab* dialogOpener_ = nullptr;
 };
 
 }  // namespace nagiro::gui

@@ -8,14 +8,14 @@
 namespace nagiro::gui {
 
 class QtPrompts : public Prompts {
-public:
+  public:
     explicit QtPrompts(QWidget* parent) : parent_(parent) {}
     void error(const std::string& text) override;
     bool warningYesNo(const std::string& text) override;
     void question(const std::string& text) override;
     void information(const std::string& text) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

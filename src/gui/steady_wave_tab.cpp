@@ -1,0 +1,212 @@
+#include "steady_wave_tab.h"
+
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "form_fields.h"
+
+namespace nagiro::gui {
+
+SteadyWaveTab::SteadyWaveTab(const TabContext* context, QWidget* parent)
+    : CalculationTab(context, parent) {
+    setObjectName("TabSheetSteadyWave");
+    auto* inputs = new QFormLayout;
+    depth_ = addField(inputs, "EditDepth", "水深 h (m)：", "10");
+    period_ = addField(inputs, "EditPeriod", "波周期 T (s)：", "8");
+    height_ = addField(inputs, "EditHeight", "波高 H (m)：", "3");
+    calDepth_ = addField(inputs, "EditCalDepth", "計算位置 z (m)：", "0");
+    order_ = addField(inputs, "EditN_SFW", "次数N：", "20");
+    orderLabel_ = labelOf(inputs, order_);
+
+    theory_ = new RadioGroup(
+        "RadioGroupWaveTheory", "計算方法",
+        {"微小振幅波理論", "５次ストークス波理論", "５次クノイド波理論", "フーリエ近似法"}, 0,
+        this);
+    approximation_ = new RadioGroup("RadioGroupStokesApproximation", "波速に対する近似",
+                                    {"第一近似", "第二近似"}, 0, this);
+
+    auto* graphBox = new QGroupBox("グラフ出力", this);
+    auto* graphLayout = new QVBoxLayout(graphBox);
+    surfaceLevel_ = new QCheckBox("水面変位", graphBox);
+    surfaceLevel_->setObjectName("CheckBoxOutputSurfaceLevel");
+    velocity_ = new QCheckBox("流速", graphBox);
+    velocity_->setObjectName("CheckBoxOutputVel");
+    ucProfile_ = new QCheckBox("波峰水平流速分布", graphBox);
+    ucProfile_->setObjectName("CheckBoxOutputUcProfile");
+    graphLayout->addWidget(surfaceLevel_);
+    graphLayout->addWidget(velocity_);
+    graphLayout->addWidget(ucProfile_);
+    auto* graphForm = new QFormLayout;
+    theta0_ = addField(graphForm, "Edittheta0", "初期位相角：2π×", "0.5");
+    numPoints_ = addField(graphForm, "EditOutputNumPoint", "出力点数：", "500");
+    graphLayout->addLayout(graphForm);
+
+    grid_ = new QTableWidget(0, 2, this);
+    grid_->setObjectName("StringGridWaveResult");
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->horizontalHeader()->setDefaultSectionSize(190);
+    grid_->verticalHeader()->setDefaultSectionSize(25);
+
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    statusUrsell_ = new QLabel(status);
+    statusUrsell_->setFixedWidth(320);
+    statusLimit_ = new QLabel(status);
+    statusLimit_->setFixedWidth(150);
+    status->addWidget(statusUrsell_);
+    status->addWidget(statusLimit_);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(inputs);
+    left->addWidget(theory_);
+    left->addWidget(approximation_);
+    left->addWidget(graphBox);
+    left->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addLayout(left);
+    row->addWidget(grid_, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(row, 1);
+    page->addWidget(status);
+
+    connect(theory_, &RadioGroup::itemIndexChanged, this, [this] { applyTheoryVisibility(); });
+    // Enter moves the focus down the first three fields; it never calculates.
+    connect(depth_, &QLineEdit::returnPressed, period_, [this] { period_->setFocus(); });
+    connect(period_, &QLineEdit::returnPressed, height_, [this] { height_->setFocus(); });
+    // The graph boxes: the crest profile excludes the two time series and the reverse.
+    connect(surfaceLevel_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            ucProfile_->setChecked(false);
+    });
+    connect(velocity_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            ucProfile_->setChecked(false);
+    });
+    connect(ucProfile_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            return;
+        surfaceLevel_->setChecked(false);
+        velocity_->setChecked(false);
+    });
+    connect(height_, &QLineEdit::textChanged, this, [this] { refreshStatus(); });
+    connect(period_, &QLineEdit::textChanged, this, [this] { refreshStatus(); });
+    connect(depth_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (depthTextRefreshesStatus(text.toStdString()))
+            refreshStatus();
+    });
+    applyTheoryVisibility();
+}
+
+SteadyWaveInputs SteadyWaveTab::inputs() const {
+    SteadyWaveInputs in;
+    in.depth = fieldText(depth_);
+    in.period = fieldText(period_);
+    in.height = fieldText(height_);
+    in.calDepth = fieldText(calDepth_);
+    in.order = fieldText(order_);
+    in.theta0 = fieldText(theta0_);
+    in.outputNumPoint = fieldText(numPoints_);
+    in.theory = static_cast<WaveTheory>(theory_->itemIndex());
+    in.stokesApproximation = approximation_->itemIndex();
+    in.graph.surfaceLevel = surfaceLevel_->isChecked();
+    in.graph.velocity = velocity_->isChecked();
+    in.graph.ucProfile = ucProfile_->isChecked();
+    return in;
+}
+
+void SteadyWaveTab::applyTheoryVisibility() {
+    auto theory = static_cast<WaveTheory>(theory_->itemIndex());
+    approximation_->setVisible(showsStokesApproximation(theory));
+    order_->setVisible(showsFourierOrder(theory));
+    orderLabel_->setVisible(showsFourierOrder(theory));
+}
+
+void SteadyWaveTab::refreshStatus() {
+    guarded([this] {
+        if (auto status = refreshSteadyWaveStatus(inputs(), coefficients())) {
+            statusUrsell_->setText(QString::fromStdString(status->ursell));
+            statusLimit_->setText(QString::fromStdString(status->limit));
+        }
+    });
+}
+
+void SteadyWaveTab::tabShown() {
+    applyTheoryVisibility();
+    refreshStatus();
+    calculate();
+}
+
+void SteadyWaveTab::calculate() {
+    SteadyWaveResult result;
+    std::string failure;
+    try {
+        runSteadyWave(inputs(), coefficients(), prompts(), result);
+    } catch (const CalcError& e) {
+        failure = e.what();
+    }
+    // A run that stopped while reading its fields has not touched the grid: the previous
+    // results stay. Once the grid was cleared, whatever rows were written are shown.
+    if (!result.grid.rows.empty())
+        showGrid(result.grid);
+    if (!failure.empty())
+        prompts().error(failure);
+}
+
+void SteadyWaveTab::showGrid(const ResultGrid& grid) {
+    const auto& rows = grid.rows;
+    grid_->clearContents();
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size() && c < 2; ++c) {
+            grid_->setItem(static_cast<int>(r), static_cast<int>(c),
+                           new QTableWidgetItem(QString::fromStdString(rows[r][c])));
+        }
+    }
+    // Each column as wide as its widest text plus 10 pixels.
+    QFontMetrics metrics(grid_->font());
+    for (int c = 0; c < 2; ++c) {
+        int widest = 0;
+        for (int r = 0; r < grid_->rowCount(); ++r) {
+            if (auto* item = grid_->item(r, c)) {
+                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+            }
+        }
+        grid_->setColumnWidth(c, widest + 10);
+    }
+}
+
+void SteadyWaveTab::loadSettings(const MainWindowSettings& settings) {
+    const SteadyWaveFields& f = settings.steadyWave;
+    // A stored text that is not a number must only fail when a calculation reads it, not
+    // through the status refresh that typing would start.
+    QSignalBlocker blockDepth(depth_), blockPeriod(period_), blockHeight(height_);
+    setFieldText(depth_, f.depth);
+    setFieldText(period_, f.period);
+    setFieldText(height_, f.height);
+    setFieldText(calDepth_, f.calDepth);
+    setFieldText(order_, f.nSfw);
+    setFieldText(theta0_, f.theta0);
+    setFieldText(numPoints_, f.numberOfPoints);
+}
+
+void SteadyWaveTab::storeSettings(MainWindowSettings& settings) const {
+    SteadyWaveFields& f = settings.steadyWave;
+    f.depth = fieldText(depth_);
+    f.period = fieldText(period_);
+    f.height = fieldText(height_);
+    f.calDepth = fieldText(calDepth_);
+    f.nSfw = fieldText(order_);
+    f.theta0 = fieldText(theta0_);
+    f.numberOfPoints = fieldText(numPoints_);
+}
+
+}  // namespace nagiro::gui

@@ -1,0 +1,57 @@
+#pragma once
+// Tab 0 "定常進行波": the steady progressive wave by one of four theories. The run itself,
+// the status texts and the input rules are the core's (waves/steady_wave_run.h); this widget
+// reads the fields, shows the result grid and the two status panels.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "calculation_tab.h"
+#include "radio_group.h"
+#include "waves/steady_wave_run.h"
+
+namespace nagiro::gui {
+
+class SteadyWaveTab : public CalculationTab {
+    Q_OBJECT
+  public:
+    SteadyWaveTab(const TabContext* context, QWidget* parent);
+
+    void calculate() override;
+    QString helpTopic() const override { return QStringLiteral("SteadyWaves"); }
+    // Theory-dependent visibility, status refresh, then the run.
+    void tabShown() override;
+    void loadSettings(const MainWindowSettings& settings) override;
+    void storeSettings(MainWindowSettings& settings) const override;
+
+    QTableWidget* resultGrid() const { return grid_; }
+    QLabel* statusPanel(int index) const { return index == 0 ? statusUrsell_ : statusLimit_; }
+    // The inputs as the run reads them.
+    SteadyWaveInputs inputs() const;
+
+  private:
+    void refreshStatus();
+    void applyTheoryVisibility();
+    void showGrid(const ResultGrid& grid);
+
+    QLineEdit* depth_;
+    QLineEdit* period_;
+    QLineEdit* height_;
+    QLineEdit* calDepth_;
+    QLineEdit* order_;
+    QLabel* orderLabel_;
+    QLineEdit* theta0_;
+    QLineEdit* numPoints_;
+    RadioGroup* theory_;
+    RadioGroup* approximation_;
+    QCheckBox* surfaceLevel_;
+    QCheckBox* velocity_;
+    QCheckBox* ucProfile_;
+    QTableWidget* grid_;
+    QLabel* statusUrsell_;
+    QLabel* statusLimit_;
+};
+
+}  // namespace nagiro::gui

@@ -1,0 +1,52 @@
+#pragma once
+// Tab 4 "風波": wind-wave prediction from wind speed, fetch and duration. The input rules and
+// the calculation are the core controller's (random/wind_wave_tab.h); this widget mirrors
+// them.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "calculation_tab.h"
+#include "radio_group.h"
+#include "random/wind_wave_tab.h"
+
+namespace nagiro::gui {
+
+class WindWaveTabWidget : public CalculationTab {
+    Q_OBJECT
+  public:
+    WindWaveTabWidget(const TabContext* context, QWidget* parent);
+
+    void calculate() override;
+    QString helpTopic() const override { return QStringLiteral("WindWaves"); }
+    // Showing the tab always starts in the infinite duration mode.
+    void tabShown() override;
+    void loadSettings(const MainWindowSettings& settings) override;
+    void storeSettings(MainWindowSettings& settings) const override;
+
+    const WindWaveTab& controller() const { return tab_; }
+
+  private:
+    void readInputs();
+    void applyState();
+
+    WindWaveTab tab_;
+    QLineEdit* depth_;
+    QLineEdit* windSpeed_;
+    QLineEdit* fetch_;
+    QLineEdit* obsLevel_;
+    QLineEdit* duration_;
+    QLabel* durationUnit_;
+    QLineEdit* tempDiff_;
+    QLabel* tempDiffLabel_;
+    RadioGroup* method_;
+    QCheckBox* deepWater_;
+    QCheckBox* windLevel_;
+    QPushButton* durationButton_;
+    QPlainTextEdit* memo_;
+};
+
+}  // namespace nagiro::gui

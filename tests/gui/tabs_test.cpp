@@ -1,0 +1,142 @@
+// Input behaviour of the calculation tabs, each tab on its own.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "file_dialogs.h"
+#include "radio_group.h"
+#include "recording_prompts.h"
+#include "steady_wave_tab.h"
+#include "wave_height_distribution_tab.h"
+#include "wind_wave_tab.h"
+
+namespace nagiro::gui {
+namespace {
+
+using nagiro::testing::RecordingPrompts;
+
+class TabTest : public ::testing::Test {
+  protected:
+    TabTest() : recording(&log) {
+        context.prompts = &recording;
+        context.coefficients = &editor;
+    }
+    template <typename T>
+    static T* find(QWidget& tab, const char* name) {
+        T* widget = tab.findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    std::vector<std::string> log;
+    RecordingPrompts recording;
+    CoefficientEditor editor;
+    TabContext context;
+};
+
+TEST_F(TabTest, WaveHeightDistributionDepthFieldsMirrorEachOther) {
+    WaveHeightDistributionTab tab(&context, nullptr);
+    auto* depth2 = find<QLineEdit>(tab, "EditDepth2");
+    auto* depth5 = find<QLineEdit>(tab, "EditDepth5");
+    depth2->setText("12");
+    EXPECT_EQ(depth5->text(), "12");
+    depth5->setText("3.5");
+    EXPECT_EQ(depth2->text(), "3.5");
+    EXPECT_TRUE(find<QLineEdit>(tab, "EditHrms")->isReadOnly());
+    EXPECT_TRUE(find<QCheckBox>(tab, "CheckBoxWaveHeightDistGraph")->isChecked());
+}
+
+TEST_F(TabTest, WindWaveDurationStartsInfiniteWhenTheTabIsShown) {
+    WindWaveTabWidget tab(&context, nullptr);
+    auto* button = find<QPushButton>(tab, "ButtonDuration");
+    auto* duration = find<QLineEdit>(tab, "EditDuration");
+    tab.tabShown();
+    EXPECT_EQ(button->text(), "無限");
+    EXPECT_TRUE(duration->isHidden());
+    button->click();
+    EXPECT_EQ(button->text(), "有限");
+    EXPECT_FALSE(duration->isHidden());
+    button->click();
+    EXPECT_EQ(button->text(), "無限");
+    button->click();
+    tab.tabShown();  // whatever the mode was when the tab was left
+    EXPECT_EQ(button->text(), "無限");
+    EXPECT_TRUE(duration->isHidden());
+}
+
+TEST_F(TabTest, WindWaveCheckBoxesAndMethodGateTheirFields) {
+    WindWaveTabWidget tab(&context, nullptr);
+    auto* depth = find<QLineEdit>(tab, "EditDepthWW");
+    auto* level = find<QLineEdit>(tab, "EditWindObsLevel");
+    auto* temp = find<QLineEdit>(tab, "EditTempDiff");
+    EXPECT_EQ(find<QCheckBox>(tab, "CheckBoxDeepWater")->toolTip(), "水深を4000mに変更");
+    find<QCheckBox>(tab, "CheckBoxDeepWater")->setChecked(true);
+    EXPECT_FALSE(depth->isEnabled());
+    find<QCheckBox>(tab, "CheckBoxDeepWater")->setChecked(false);
+    EXPECT_TRUE(depth->isEnabled());
+
+    EXPECT_FALSE(level->isEnabled());
+    find<QCheckBox>(tab, "CheckBoxWindLevel")->setChecked(true);
+    EXPECT_TRUE(level->isEnabled());
+    level->setText("19.5");
+    find<QCheckBox>(tab, "CheckBoxWindLevel")->setChecked(false);
+    EXPECT_FALSE(level->isEnabled());
+    EXPECT_EQ(level->text(), "10");
+
+    auto* method = find<RadioGroup>(tab, "RadioGroupWindWaveMethod");
+    EXPECT_TRUE(temp->isHidden());
+    method->setItemIndex(2);
+    EXPECT_FALSE(temp->isHidden());
+    method->setItemIndex(1);
+    EXPECT_TRUE(temp->isHidden());
+}
+
+TEST_F(TabTest, SteadyWaveTheoryShowsItsOwnInputsAndGraphBoxesExcludeTheProfile) {
+    SteadyWaveTab tab(&context, nullptr);
+    auto* theory = find<RadioGroup>(tab, "RadioGroupWaveTheory");
+    auto* approximation = find<RadioGroup>(tab, "RadioGroupStokesApproximation");
+    auto* order = find<QLineEdit>(tab, "EditN_SFW");
+    const std::tuple<int, bool, bool> cases[] = {
+        {0, false, false}, {1, true, false}, {2, true, false}, {3, false, true}};
+    for (const auto& [entry, approx, fourier] : cases) {
+        theory->setItemIndex(entry);
+        EXPECT_EQ(!approximation->isHidden(), approx) << entry;
+        EXPECT_EQ(!order->isHidden(), fourier) << entry;
+    }
+    auto* surface = find<QCheckBox>(tab, "CheckBoxOutputSurfaceLevel");
+    auto* velocity = find<QCheckBox>(tab, "CheckBoxOutputVel");
+    auto* profile = find<QCheckBox>(tab, "CheckBoxOutputUcProfile");
+    surface->setChecked(true);
+    velocity->setChecked(true);
+    profile->setChecked(true);
+    EXPECT_FALSE(surface->isChecked());
+    EXPECT_FALSE(velocity->isChecked());
+    velocity->setChecked(true);
+    EXPECT_FALSE(profile->isChecked());
+}
+
+TEST_F(TabTest, SteadyWaveStatusRefreshesWhileTyping) {
+    SteadyWaveTab tab(&context, nullptr);
+    tab.tabShown();
+    EXPECT_EQ(tab.statusPanel(0)->text(), "Ur = 15.1(<40：ストークス波適用範囲)");
+    find<QLineEdit>(tab, "EditDepth")->setText("-");  // not a number > 0: no refresh, no message
+    EXPECT_TRUE(log.empty());
+    find<QLineEdit>(tab, "EditDepth")->setText("10");
+    find<QLineEdit>(tab, "EditHeight")->setText("");  // height: read at once
+    EXPECT_EQ(log, std::vector<std::string>{"error: '' は浮動小数点数ではありません"});
+    EXPECT_EQ(tab.statusPanel(0)->text(), "Ur = 15.1(<40：ストークス波適用範囲)");
+}
+
+TEST(FileDialogs, FiltersAndDefaultExtension) {
+    EXPECT_EQ(qtFileFilter("設定条件ファイル(*.ngr)|*.ngr"), "設定条件ファイル(*.ngr) (*.ngr)");
+    EXPECT_EQ(qtFileFilter("時系列(*.sdf;*.tsd)|*.sdf;*.tsd|すべて|*.*"),
+              "時系列(*.sdf;*.tsd) (*.sdf *.tsd);;すべて (*.*)");
+    EXPECT_EQ(withDefaultExtension("/tmp/a", "prm"), "/tmp/a.prm");
+    EXPECT_EQ(withDefaultExtension("/tmp/a.txt", "prm"), "/tmp/a.txt");
+    EXPECT_EQ(withDefaultExtension("/tmp/a", ""), "/tmp/a");
+}
+
+}  // namespace
+}  // namespace nagiro::gui
