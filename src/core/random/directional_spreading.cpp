@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -16,19 +17,79 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kRad = kPi / 180.0;
 
+// Width (rad) of the band next to ±180° where the normalising integral is taken apart.
+constexpr double kTailWidth = 0.1;
+// Exponents below this give exp() = 0 exactly: such terms are left out of the sums.
+constexpr double kExpUnderflow = -750.0;
+
 // cos^(2s)(θ/2), 0 where cos(θ/2) <= 0 (only at ±180°, where it is a rounding of zero).
 double spreading(double thetaRad, double twoS) {
     const double c = std::cos(thetaRad / 2.0);
     return c > 0.0 ? std::pow(c, twoS) : 0.0;
 }
 
-// D(θ) at one direction (radians), summed over the bins in order.
-double density(double thetaRad, const std::vector<double>& w, const std::vector<double>& twoS) {
+// ln(sin x / x) for 0 <= x <= kTailWidth/2 by its series −Σ ζ(2k)/k·(x/π)^(2k); the direct
+// form loses all its digits to rounding as x → 0.
+double logSinc(double x) {
+    const double y = x * x;
+    return -y * (1.0 / 6 + y * (1.0 / 180 + y * (1.0 / 2835 + y * (1.0 / 37800 + y / 467775))));
+}
+
+// 2·∫[x1, x2] sin^(2s)(x) dx for 0 <= x1 <= x2 <= kTailWidth/2: the integral of
+// cos^(2s)(θ/2) over the directions whose distance from ±180° is 2·x1 … 2·x2.
+// sin^(2s)x = x^(2s)·(sin x/x)^(2s): the first factor, which has the cusp, is integrated in
+// closed form, the smooth remainder x^(2s)·((sin x/x)^(2s) − 1) by quadrature.
+double tailIntegral(double x1, double x2, double twoS) {
+    const double p = twoS + 1.0;
+    const double rest = IntegrateGL(
+        x1, x2, [twoS](double x) { return std::pow(x, twoS) * std::expm1(twoS * logSinc(x)); });
+    return 2.0 * ((std::pow(x2, p) - std::pow(x1, p)) / p + rest);
+}
+
+// ∫[a, b] cos^(2s)(θ/2) dθ for −π <= a < b <= π (radians).
+// With s < 1 the integrand has a cusp at ±π that the adaptive rule would chase through some
+// 30 000 evaluations per bin; the bands next to ±π are then integrated by tailIntegral
+// instead (same value to about 1e-15). Otherwise this is IntegrateGL over [a, b] itself.
+double normalisingIntegral(double a, double b, double twoS) {
+    const double edge = kPi - kTailWidth;
+    const auto direct = [twoS](double th) { return spreading(th, twoS); };
+    if (twoS >= 2.0 || (a >= -edge && b <= edge))
+        return IntegrateGL(a, b, direct);
     double sum = 0.0;
-    for (std::size_t i = 0; i < w.size(); ++i)
-        sum += w[i] * spreading(thetaRad, twoS[i]);
+    const double lo = std::max(a, -edge);
+    const double hi = std::min(b, edge);
+    if (hi > lo)
+        sum += IntegrateGL(lo, hi, direct);
+    if (b > edge)
+        sum += tailIntegral((kPi - b) / 2.0, (kPi - std::max(a, edge)) / 2.0, twoS);
+    if (a < -edge)
+        sum += tailIntegral((kPi + a) / 2.0, (kPi + std::min(b, -edge)) / 2.0, twoS);
     return sum;
 }
+
+// The terms of D(θ) as exp(2s·ln cos(θ/2)); ln cos is shared by all bins of one direction.
+struct DensitySum {
+    const std::vector<double>& w;     // Sdf·G per bin
+    const std::vector<double>& twoS;  // 2·s per bin
+
+    // D(θ) from lnCos = ln cos(θ/2); cos(θ/2) <= 0 is passed as lnCos = NaN (D = 0).
+    double fromLogCos(double lnCos) const {
+        if (std::isnan(lnCos))
+            return 0.0;
+        double sum = 0.0;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            const double e = twoS[i] * lnCos;
+            if (e > kExpUnderflow)
+                sum += w[i] * std::exp(e);
+        }
+        return sum;
+    }
+    static double logCos(double thetaRad) {
+        const double c = std::cos(thetaRad / 2.0);
+        return c > 0.0 ? std::log(c) : std::numeric_limits<double>::quiet_NaN();
+    }
+    double at(double thetaRad) const { return fromLogCos(logCos(thetaRad)); }
+};
 
 }  // namespace
 
@@ -72,18 +133,27 @@ DirectionalSpreading CalcDirectionalSpreading(const CoefficientSet& coefficients
         r.Sdf[i] = FreqSpectrum(fi, coefficients) * r.df;
         r.s[i] = ratio < 1.0 ? smax * std::pow(ratio, 5.0) : smax * std::pow(ratio, -2.5);
         twoS[i] = 2.0 * r.s[i];
-        r.G[i] = 1.0 / IntegrateGL(thetaMinRad, thetaMaxRad,
-                                   [&](double th) { return spreading(th, twoS[i]); });
+        r.G[i] = 1.0 / normalisingIntegral(thetaMinRad, thetaMaxRad, twoS[i]);
         w[i] = r.Sdf[i] * r.G[i];
     }
 
     const double dTheta = (thetaMax - thetaMin) / M;
+    const DensitySum density{w, twoS};
     r.thetaDeg.resize(kSpreadingDirections);
     r.densityPerDegree.resize(kSpreadingDirections);
-    std::vector<double> D(kSpreadingDirections);
+    std::vector<double> lnCos(kSpreadingDirections);
     for (int j = 0; j < kSpreadingDirections; ++j) {
         r.thetaDeg[j] = thetaMin + j * dTheta;
-        D[j] = density(r.thetaDeg[j] * kRad, w, twoS);
+        lnCos[j] = DensitySum::logCos(r.thetaDeg[j] * kRad);
+    }
+    std::vector<double> D(kSpreadingDirections);
+    for (int j = 0; j < kSpreadingDirections; ++j) {
+        // A symmetric range gives the mirror direction the same cosine bit for bit, and so
+        // the same sum: half the work for the usual ranges.
+        const int mirror = M - j;
+        const bool same = mirror < j && (lnCos[mirror] == lnCos[j] ||
+                                         (std::isnan(lnCos[mirror]) && std::isnan(lnCos[j])));
+        D[j] = same ? D[mirror] : density.fromLogCos(lnCos[j]);
         r.densityPerDegree[j] = D[j] * kRad / r.Etot;
     }
 
@@ -101,8 +171,8 @@ DirectionalSpreading CalcDirectionalSpreading(const CoefficientSet& coefficients
         const int i1 = index(c1, false), i1c = index(c1, true);
         const int i2 = index(c2, false), i2c = index(c2, true);
         const double hRad = dTheta * kRad;
-        const double D1 = i1 < i1c ? density(c1 * kRad, w, twoS) : 0.0;
-        const double D2 = i2 < i2c ? density(c2 * kRad, w, twoS) : 0.0;
+        const double D1 = i1 < i1c ? density.at(c1 * kRad) : 0.0;
+        const double D2 = i2 < i2c ? density.at(c2 * kRad) : 0.0;
         if (i1 < i1c && i2 < i2c && i1 == i2) {
             // Both ends inside one grid interval: the two partial intervals would each cover
             // the outer part of the interval as well, so take the range as one trapezoid.

@@ -209,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReferenceCase{2, 8, 22.63, -90, 90, -15.07, 33.33},  // partial intervals
                     ReferenceCase{0, 5, 75, -180, 180, -179.9, 2.01},    // whole circle
                     ReferenceCase{1, 12, 10, -30, 170, -10.3, 90},       // asymmetric
-                    ReferenceCase{3, 6, 3, -45, 45, -45, 44.99}));
+                    ReferenceCase{3, 6, 3, -45, 45, -45, 44.99},
+                    // both ends in the bands next to ±180° that are integrated apart
+                    ReferenceCase{2, 8, 10, -176, 178.5, -100, 100.01}));
 
 // --- the tab ---
 
