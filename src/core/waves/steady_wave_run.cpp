@@ -6,8 +6,10 @@
 #include "common/field_parse.h"
 #include "format/number_format.h"
 #include "waves/breaking_limit.h"
+#include "waves/cnoidal_wave.h"
 #include "waves/linear_wave.h"
 #include "waves/steady_wave_graph.h"
+#include "waves/stokes_wave.h"
 #include "waves/stream_function_wave.h"
 #include "waves/wave_number.h"
 
@@ -139,7 +141,10 @@ void runSteadyWave(const SteadyWaveInputs& inputs, const CoefficientSet& coeffic
             result.solved = StreamFunctionWave(true, order, h, T, H, z, result.outputs, context);
             break;
         case WaveTheory::Stokes:
+            result.solved = CalStokesWave(true, h, T, H, z, result.outputs, context);
+            break;
         case WaveTheory::Cnoidal:
+            result.solved = CalCnoidalWave(true, h, T, H, z, result.outputs, context);
             break;
     }
     fitSteadyWaveGraph(inputs.graph, result.chart);
