@@ -68,7 +68,7 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
         return false;
 
     TimeSeriesHeader h = *this;
-    h.Comment = shiftJisToUtf8(text.size() > 50 ? text.substr(50, kCommentBytes) : "");
+    h.Comment = fromSjis(text.size() > 50 ? text.substr(50, kCommentBytes) : "");
     ByteReader r(head);
     bool ok = r.skip(210) && r.read(h.Nch) && r.read(h.Nch2) && r.read(h.NS) && r.read(h.DT);
     if (v > 1)
@@ -129,9 +129,8 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
         for (int n = 0; n < items; ++n) {
             const std::string_view item(rec.data() + kItemRecord * n, kItemRecord);
             const std::string_view names = untilZero(item.substr(0, 24));
-            h.ChItem[n] = shiftJisToUtf8(trimTrailingControl(names.substr(0, 16)));
-            h.ChScale[n] =
-                shiftJisToUtf8(trimTrailingControl(names.size() > 16 ? names.substr(16) : ""));
+            h.ChItem[n] = fromSjis(trimTrailingControl(names.substr(0, 16)));
+            h.ChScale[n] = fromSjis(trimTrailingControl(names.size() > 16 ? names.substr(16) : ""));
             ByteReader fr(item.substr(24));
             fr.read(h.A[n]);
             fr.read(h.B[n]);
@@ -146,7 +145,7 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
                 if (static_cast<uint64_t>(h.AddrExt) + 2 + L <= size) {
                     std::string bytes;
                     tsio::readRange(f.get(), static_cast<uint64_t>(h.AddrExt) + 2, L, bytes);
-                    h.Comment = shiftJisToUtf8(untilZero(bytes));
+                    h.Comment = fromSjis(untilZero(bytes));
                 }
             }
         }
@@ -172,7 +171,7 @@ bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
     if (Nch < 0 || Nch2 < 0 || Nch + Nch2 > kMaxItems || NS < 0 || Iteration < 0)
         return false;
     CalcRecordSizes();
-    const std::string comment = utf8ToShiftJis(Comment);
+    const std::string comment = toSjis(Comment);
     if (comment.size() > 65535)
         return false;
     const int items = Nch + Nch2;
@@ -199,8 +198,8 @@ bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
     w.put(AddrExt);
     w.pad(10, ' ');
     for (int n = 0; n < items; ++n) {
-        w.putField(sjisPrefix(utf8ToShiftJis(ChItem[n]), 16), 16);
-        w.putField(sjisPrefix(utf8ToShiftJis(ChScale[n]), 8), 8);
+        w.putField(sjisPrefix(toSjis(ChItem[n]), 16), 16);
+        w.putField(sjisPrefix(toSjis(ChScale[n]), 8), 8);
         w.put(A[n]);
         w.put(B[n]);
     }

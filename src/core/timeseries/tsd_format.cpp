@@ -15,6 +15,7 @@
 #include "timeseries/date_time.h"
 #include "timeseries/file_io.h"
 #include "timeseries/sdf_data_set.h"
+#include "timeseries/sjis_field.h"
 
 namespace nagiro {
 
@@ -150,7 +151,7 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
         prompts.error(std::string(sdfmsg::kFormatMismatch));
         return false;
     }
-    h.Comment = shiftJisToUtf8(comment);
+    h.Comment = fromSjis(comment);
 
     if (v == 1) {
         h.DT = readInt(lines.next());
@@ -202,10 +203,10 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
         h.B[n] = static_cast<float>(readFloat(field(n)));
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n)
-        h.ChItem[n] = shiftJisToUtf8(StripQuotes(field(n)));
+        h.ChItem[n] = fromSjis(StripQuotes(field(n)));
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n)
-        h.ChScale[n] = shiftJisToUtf8(StripQuotes(field(n)));
+        h.ChScale[n] = fromSjis(StripQuotes(field(n)));
 
     // A sample line of Nch fields takes at least Nch bytes (commas and line end): a burst
     // that cannot be in the rest of the file is refused before its buffer is allocated.
@@ -247,7 +248,7 @@ bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
     };
     std::string out;
     out.append(kTsdVer2).append(kCrLf);
-    out.append(utf8ToShiftJis(Comment)).append(kCrLf);
+    out.append(toSjis(Comment)).append(kCrLf);
     out.append(startTime).append(kCrLf);
     out.append(std::to_string(DT)).append(" ").append(TimeUnitTable[SampInterUnit].longName);
     out.append(kCrLf);
@@ -258,8 +259,8 @@ bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
     out.append(std::to_string(NS)).append(kCrLf);
     out += joined([this](size_t n) { return FormatGeneral(A[n], 7, 2); });
     out += joined([this](size_t n) { return FormatGeneral(B[n], 7, 2); });
-    out += joined([this](size_t n) { return utf8ToShiftJis(ChItem[n]); });
-    out += joined([this](size_t n) { return utf8ToShiftJis(ChScale[n]); });
+    out += joined([this](size_t n) { return toSjis(ChItem[n]); });
+    out += joined([this](size_t n) { return toSjis(ChScale[n]); });
 
     tsio::File f(std::fopen(FL.c_str(), "wb"));
     if (!f)

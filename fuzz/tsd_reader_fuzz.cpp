@@ -1,0 +1,30 @@
+// Any bytes as a TSD file: the header reader, then the burst and channel loaders of the first
+// bursts. Only CalcError may leave the readers.
+#include <vector>
+
+#include "common/calc_error.h"
+#include "fuzz_support.h"
+#include "timeseries/sdf_data_set.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace nagiro;
+    const std::string path = fuzz::inputFile("input.tsd", data, size);
+    fuzz::YesPrompts prompts;
+    SdfDataSet ds;
+    try {
+        if (!ds.ExecLoadHeader(path, prompts))
+            return 0;
+    } catch (const CalcError&) {
+        return 0;
+    }
+    std::vector<double> ch;
+    for (int k = 0; k < ds.Iteration + 1 && k < 4; ++k) {
+        try {
+            ds.LoadBlockData(k, prompts);
+            for (int j = 0; j < ds.Nch && j < 4; ++j)
+                ds.LoadTSDChData(k, j, ch, prompts);
+        } catch (const CalcError&) {
+        }
+    }
+    return 0;
+}
