@@ -1,0 +1,442 @@
+#include "graph_chart_view.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "common/chart_decimate.h"
+#include "format/number_format.h"
+#include "graph_style.h"
+
+namespace nagiro::gui {
+
+namespace {
+
+constexpr int kBottom = 0, kLeft = 1, kRight = 2;
+// Axes with more labels than this fall back to a rounded increment.
+constexpr double kMaxTicks = 200;
+
+struct Extent {
+    double lo = INFINITY, hi = -INFINITY;
+    void widen(double v) {
+        if (v < lo)
+            lo = v;
+        if (v > hi)
+            hi = v;
+    }
+    bool empty() const { return !(hi >= lo); }
+};
+
+// Data extent of the active series on one axis (x for the bottom axis).
+Extent dataExtent(const ChartModel& chart, int axis, bool logarithmic) {
+    Extent e;
+    for (const ChartSeries& s : chart.series) {
+        if (!s.active)
+            continue;
+        if (axis == kLeft && s.axis != VertAxis::Left)
+            continue;
+        if (axis == kRight && s.axis != VertAxis::Right)
+            continue;
+        const std::vector<double>& v = axis == kBottom ? s.x : s.y;
+        for (double d : v) {
+            if (!std::isfinite(d) || (logarithmic && d <= 0))
+                continue;
+            e.widen(d);
+        }
+    }
+    return e;
+}
+
+struct AxisLayout {
+    double minimum = 0, maximum = 1, increment = 0;
+};
+
+AxisLayout automaticLayout(const ChartModel& chart, int axis, bool logarithmic) {
+    const Extent e = dataExtent(chart, axis, logarithmic);
+    AxisLayout l;
+    if (logarithmic) {
+        if (e.empty()) {
+            l.minimum = 1;
+            l.maximum = 10;
+        } else {
+            l.minimum = std::pow(10.0, std::floor(std::log10(e.lo)));
+            l.maximum = std::pow(10.0, std::ceil(std::log10(e.hi)));
+            if (!(l.maximum > l.minimum))
+                l.maximum = l.minimum * 10;
+        }
+        return l;
+    }
+    if (e.empty())
+        return l;
+    l.minimum = e.lo;
+    l.maximum = e.hi;
+    if (!(l.maximum > l.minimum)) {
+        // Flat data: centre it in a span that shows its value.
+        const double half = l.minimum == 0 ? 1.0 : std::fabs(l.minimum) * 0.1;
+        l.minimum -= half;
+        l.maximum += half;
+    }
+    NiceAxisRange(l.minimum, l.maximum, l.increment, 5);
+    return l;
+}
+
+AxisLayout layoutOf(const ChartModel& chart, const ChartAxis& axis, int index) {
+    if (axis.automatic || !(axis.maximum > axis.minimum) || !std::isfinite(axis.minimum) ||
+        !std::isfinite(axis.maximum)) {
+        return automaticLayout(chart, index, axis.logarithmic);
+    }
+    AxisLayout l{axis.minimum, axis.maximum, axis.increment};
+    if (axis.logarithmic && !(l.minimum > 0)) {
+        l.minimum = automaticLayout(chart, index, true).minimum;
+        if (!(l.maximum > l.minimum))
+            l.maximum = l.minimum * 10;
+    }
+    if (!axis.logarithmic &&
+        (!(l.increment > 0) || (l.maximum - l.minimum) / l.increment > kMaxTicks)) {
+        double lo = l.minimum, hi = l.maximum;
+        NiceAxisRange(lo, hi, l.increment, 5);
+    }
+    return l;
+}
+
+QAbstractAxis* makeAxis(const ChartAxis& model, const AxisLayout& layout) {
+    QAbstractAxis* axis;
+    if (model.logarithmic) {
+        auto* log = new QLogValueAxis;
+        log->setBase(10);
+        log->setLabelFormat("%g");
+        log->setRange(layout.minimum, layout.maximum);
+        log->setMinorTickCount(0);
+        axis = log;
+    } else {
+        // Labels at exact multiples of the increment, written by the program's own number
+        // format, so that a tick at zero never reads "5.55112e-17".
+        auto* cat = new QCategoryAxis;
+        cat->setRange(layout.minimum, layout.maximum);
+        cat->setStartValue(layout.minimum);
+        cat->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        const double inc = layout.increment;
+        if (inc > 0) {
+            const double first = std::ceil(layout.minimum / inc - 1e-9);
+            const double last = std::floor(layout.maximum / inc + 1e-9);
+            QString previous;
+            for (double k = first; k <= last; ++k) {
+                double v = k * inc;
+                if (std::fabs(v) < inc * 1e-9)
+                    v = 0;
+                const QString label = qs(formatGeneral(v, 6));
+                if (label == previous)
+                    continue;
+                cat->append(label, v);
+                previous = label;
+            }
+        }
+        axis = cat;
+    }
+    QPen grid(QColor(160, 160, 160));
+    grid.setStyle(toPenStyle(model.grid));
+    grid.setWidth(1);
+    axis->setGridLinePen(grid);
+    axis->setGridLineVisible(model.grid != GridStyle::None);
+    axis->setMinorGridLineVisible(false);
+    axis->setTitleText(qs(model.title));
+    axis->setTitleFont(toQFont(model.titleFont));
+    axis->setTitleBrush(toQColor(model.titleFont.color));
+    axis->setLabelsFont(toQFont(model.labelFont));
+    axis->setLabelsColor(toQColor(model.labelFont.color));
+    return axis;
+}
+
+// A marker drawn into an image that Qt places on every point.
+QImage markerImage(const ChartSeries& s) {
+    const int size = std::max(1, s.markerSize) * 2 + 1;
+    QImage image(size + 2, size + 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(toQColor(s.markerColor), 1));
+    p.setBrush(s.markerHollow ? QBrush(Qt::white) : QBrush(toQColor(s.markerColor)));
+    const QRectF r(1, 1, size - 1, size - 1);
+    const QPointF c = r.center();
+    switch (s.marker) {
+        case MarkerStyle::Square:
+            p.drawRect(r);
+            break;
+        case MarkerStyle::Circle:
+            p.drawEllipse(r);
+            break;
+        case MarkerStyle::Triangle: {
+            const QPointF pts[3] = {
+                {c.x(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}};
+            p.drawPolygon(pts, 3);
+            break;
+        }
+        case MarkerStyle::Diamond: {
+            const QPointF pts[4] = {
+                {c.x(), r.top()}, {r.right(), c.y()}, {c.x(), r.bottom()}, {r.left(), c.y()}};
+            p.drawPolygon(pts, 4);
+            break;
+        }
+        case MarkerStyle::Cross:
+            p.drawLine(QPointF(r.left(), c.y()), QPointF(r.right(), c.y()));
+            p.drawLine(QPointF(c.x(), r.top()), QPointF(c.x(), r.bottom()));
+            break;
+        case MarkerStyle::None:
+            break;
+    }
+    return image;
+}
+
+Qt::Alignment toAlignment(LegendAlignment a) {
+    switch (a) {
+        case LegendAlignment::Left:
+            return Qt::AlignLeft;
+        case LegendAlignment::Right:
+            return Qt::AlignRight;
+        case LegendAlignment::Top:
+            return Qt::AlignTop;
+        case LegendAlignment::Bottom:
+            return Qt::AlignBottom;
+    }
+    return Qt::AlignTop;
+}
+
+QString titleHtml(const ChartTitle& title) {
+    QStringList lines;
+    for (const auto& l : title.lines)
+        lines << qs(l).toHtmlEscaped();
+    return lines.join("<br>");
+}
+
+}  // namespace
+
+GraphChartView::GraphChartView(ChartModel* model, QWidget* parent)
+    : QChartView(new QChart, parent), model_(model) {
+    setRenderHint(QPainter::Antialiasing, false);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    chart()->legend()->setVisible(false);
+    chart()->setBackgroundRoundness(0);
+    updateChart();
+}
+
+void GraphChartView::updateChart() {
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* a : c->axes()) {
+        c->removeAxis(a);
+        delete a;
+    }
+    const ChartModel& m = *model_;
+
+    const AxisLayout layouts[3] = {layoutOf(m, m.bottom, kBottom), layoutOf(m, m.left, kLeft),
+                                   layoutOf(m, m.right, kRight)};
+    const ChartAxis* axes[3] = {&m.bottom, &m.left, &m.right};
+    for (int i = 0; i < 3; ++i) {
+        ranges_[i] = {layouts[i].minimum, layouts[i].maximum};
+        logarithmic_[i] = axes[i]->logarithmic;
+    }
+    rightShown_ = m.axisInUse(VertAxis::Right);
+
+    QAbstractAxis* bottom = makeAxis(m.bottom, layouts[kBottom]);
+    QAbstractAxis* left = makeAxis(m.left, layouts[kLeft]);
+    c->addAxis(bottom, Qt::AlignBottom);
+    c->addAxis(left, Qt::AlignLeft);
+    QAbstractAxis* right = nullptr;
+    if (rightShown_) {
+        right = makeAxis(m.right, layouts[kRight]);
+        c->addAxis(right, Qt::AlignRight);
+    }
+
+    DecimationWindow window;
+    window.xMin = layouts[kBottom].minimum;
+    window.xMax = layouts[kBottom].maximum;
+    window.logarithmic = m.bottom.logarithmic;
+    window.columns = std::max(2000, 2 * width());
+    drawnCounts_.assign(m.series.size(), 0);
+    for (std::size_t si = 0; si < m.series.size(); ++si) {
+        const ChartSeries& s = m.series[si];
+        if (!s.active)
+            continue;
+        const bool onRight = s.axis == VertAxis::Right;
+        const bool logY = onRight ? m.right.logarithmic : m.left.logarithmic;
+        auto* line = new QLineSeries;
+        line->setName(qs(s.title));
+        QList<QPointF> points;
+        for (std::size_t i : DecimateForDrawing(s.x, s.y, window)) {
+            if (logY && !(s.y[i] > 0))
+                continue;
+            points.append(QPointF(s.x[i], s.y[i]));
+        }
+        drawnCounts_[si] = static_cast<int>(points.size());
+        line->replace(points);
+        QPen pen(toQColor(s.lineColor));
+        pen.setWidth(std::max(1, s.lineWidth));
+        pen.setStyle(toPenStyle(s.lineStyle));
+        line->setPen(pen);
+        line->setColor(toQColor(s.lineColor));
+        if (s.marker != MarkerStyle::None) {
+            line->setLightMarker(markerImage(s));
+            line->setMarkerSize(std::max(1, s.markerSize) * 2 + 3);
+        }
+        c->addSeries(line);
+        line->attachAxis(bottom);
+        line->attachAxis(onRight && right != nullptr ? right : left);
+    }
+
+    c->setTitle(m.title.visible ? titleHtml(m.title) : QString());
+    c->setTitleFont(toQFont(m.title.font));
+    c->setTitleBrush(toQColor(m.title.font.color));
+
+    QLegend* legend = c->legend();
+    legend->setVisible(m.legend.visible);
+    legend->setAlignment(toAlignment(m.legend.alignment));
+    legend->setFont(toQFont(m.legend.font));
+    legend->setLabelColor(toQColor(m.legend.font.color));
+    legend->setBackgroundVisible(m.legend.frameVisible);
+    legend->setBrush(QBrush(Qt::white));
+    legend->setBorderColor(toQColor(m.legend.frameColor));
+
+    if (marked_) {
+        marked_.reset();
+        emit readoutChanged(QString());
+    }
+    viewport()->update();
+}
+
+int GraphChartView::drawnPointCount(int series) const {
+    if (series < 0 || series >= static_cast<int>(drawnCounts_.size()))
+        return 0;
+    return drawnCounts_[series];
+}
+
+QRectF GraphChartView::plotRect() const {
+    const QRectF scene = chart()->mapRectToScene(chart()->plotArea());
+    return QRectF(mapFromScene(scene.topLeft()), mapFromScene(scene.bottomRight()));
+}
+
+AxisPixelMap GraphChartView::bottomMap() const {
+    const QRectF r = plotRect();
+    return {ranges_[kBottom].minimum, ranges_[kBottom].maximum, logarithmic_[kBottom], r.left(),
+            r.right()};
+}
+
+AxisPixelMap GraphChartView::leftMap() const {
+    const QRectF r = plotRect();
+    return {ranges_[kLeft].minimum, ranges_[kLeft].maximum, logarithmic_[kLeft], r.bottom(),
+            r.top()};
+}
+
+AxisPixelMap GraphChartView::rightMap() const {
+    const QRectF r = plotRect();
+    return {ranges_[kRight].minimum, ranges_[kRight].maximum, logarithmic_[kRight], r.bottom(),
+            r.top()};
+}
+
+GraphChartView::Region GraphChartView::regionAt(QPoint viewPos) const {
+    const QPointF scenePos = mapToScene(viewPos);
+    QLegend* legend = chart()->legend();
+    if (legend->isVisible() && legend->sceneBoundingRect().contains(scenePos)) {
+        return Region::Legend;
+    }
+    const QRectF plot = plotRect();
+    const QPointF p(viewPos);
+    if (plot.contains(p))
+        return Region::Plot;
+    const QRectF frame(mapFromScene(chart()->sceneBoundingRect().topLeft()),
+                       mapFromScene(chart()->sceneBoundingRect().bottomRight()));
+    if (!frame.contains(p))
+        return Region::None;
+    if (p.y() > plot.bottom() && p.x() >= plot.left() - 8 && p.x() <= plot.right() + 8) {
+        return Region::BottomAxis;
+    }
+    if (p.y() >= plot.top() && p.y() <= plot.bottom()) {
+        if (p.x() < plot.left())
+            return Region::LeftAxis;
+        if (p.x() > plot.right() && rightShown_)
+            return Region::RightAxis;
+    }
+    if (p.y() < plot.top() && !chart()->title().isEmpty())
+        return Region::Title;
+    return Region::None;
+}
+
+void GraphChartView::readOutAt(QPoint viewPos) {
+    if (!plotRect().contains(QPointF(viewPos)))
+        return;
+    const auto hit =
+        FindPointUnderMouse(*model_, bottomMap(), leftMap(), rightMap(), viewPos.x(), viewPos.y());
+    if (hit) {
+        marked_ =
+            QPoint(static_cast<int>(std::lround(hit->px)), static_cast<int>(std::lround(hit->py)));
+        emit readoutChanged(qs(ReadoutText(hit->x, hit->y)));
+        viewport()->update();
+    } else if (marked_) {
+        marked_.reset();
+        emit readoutChanged(QString());
+        viewport()->update();
+    }
+}
+
+void GraphChartView::mouseMoveEvent(QMouseEvent* event) {
+    readOutAt(event->position().toPoint());
+    QChartView::mouseMoveEvent(event);
+}
+
+void GraphChartView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        switch (regionAt(event->position().toPoint())) {
+            case Region::BottomAxis:
+                emit axisClicked(kBottom);
+                return;
+            case Region::LeftAxis:
+                emit axisClicked(kLeft);
+                return;
+            case Region::RightAxis:
+                emit axisClicked(kRight);
+                return;
+            case Region::Legend:
+                emit legendClicked();
+                return;
+            case Region::Title:
+                emit titleClicked();
+                return;
+            default:
+                break;
+        }
+    }
+    QChartView::mousePressEvent(event);
+}
+
+void GraphChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    if (marked_) {  // the marked pixel no longer lies on the point
+        marked_.reset();
+        emit readoutChanged(QString());
+    }
+}
+
+void GraphChartView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    if (!marked_)
+        return;
+    const QPointF c = mapToScene(*marked_);
+    painter->save();
+    painter->setPen(QPen(Qt::blue, 1));
+    painter->drawLine(QPointF(c.x() - 10, c.y()), QPointF(c.x() + 10, c.y()));
+    painter->drawLine(QPointF(c.x(), c.y() - 10), QPointF(c.x(), c.y() + 10));
+    painter->restore();
+}
+
+void GraphChartView::renderChart(QPainter* painter, const QRectF& target) {
+    scene()->render(painter, target, chart()->sceneBoundingRect());
+}
+
+}  // namespace nagiro::gui
