@@ -95,6 +95,8 @@ class ByteWriter {
 // 16-bit samples between a packed little-endian byte block and host integers. On a
 // little-endian host both are plain copies, which keeps a burst at memory speed.
 inline void decodeInt16(const char* src, size_t count, int16_t* dst) {
+    if (count == 0)
+        return;  // empty buffers may have null data pointers
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(dst, src, count * 2);
     } else {
@@ -106,6 +108,8 @@ inline void decodeInt16(const char* src, size_t count, int16_t* dst) {
 }
 
 inline void encodeInt16(const int16_t* src, size_t count, char* dst) {
+    if (count == 0)
+        return;
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(dst, src, count * 2);
     } else {

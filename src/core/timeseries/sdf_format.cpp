@@ -115,10 +115,9 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
         prompts.error(std::string(sdfmsg::kFormatMismatch));
         return false;
     }
-    // The item records and at least the first burst must be present; so nothing larger than
-    // the file itself is ever allocated.
-    if (kRecord + kItemRecord * items > size ||
-        (h.Iteration > 0 && dataStart + burstBytes > size)) {
+    // The item records and the first burst must be present (the burst buffer is sized even
+    // when Iteration is 0), so nothing larger than the file itself is ever allocated.
+    if (kRecord + kItemRecord * items > size || dataStart + burstBytes > size) {
         prompts.error(std::string(sdfmsg::kTooFewData));
         return false;
     }

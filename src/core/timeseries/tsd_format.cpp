@@ -210,9 +210,8 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
 
     // A sample line of Nch fields takes at least Nch bytes (commas and line end): a burst
     // that cannot be in the rest of the file is refused before its buffer is allocated.
-    if (h.Iteration > 0 &&
-        static_cast<uint64_t>(h.NS) * static_cast<uint64_t>(std::max<int>(h.Nch, 1)) >
-            lines.remaining() + 1) {
+    if (static_cast<uint64_t>(h.NS) * static_cast<uint64_t>(std::max<int>(h.Nch, 1)) >
+        lines.remaining() + 1) {
         prompts.error(std::string(sdfmsg::kTooFewData));
         return false;
     }

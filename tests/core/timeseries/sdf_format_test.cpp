@@ -446,6 +446,8 @@ std::vector<HostileCase> hostileFiles() {
         {"huge NS", header(999, 0, 2147483647, 1) + item + goodData, "フォーマットが違います。"},
         {"NS beyond the file", header(1, 0, 100000000, 1) + item + goodData,
          "データが足りません。"},
+        {"no bursts but NS beyond the file", header(1, 0, 100000000, 0) + item + goodData,
+         "データが足りません。"},
         {"item records missing", header(8, 0, 1, 1) + item, "データが足りません。"},
         {"no data area", header(1, 0, 4, 1) + item, "データが足りません。"},
     };

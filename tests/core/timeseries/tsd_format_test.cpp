@@ -299,6 +299,9 @@ TEST(TsdRead, HostileHeaders) {
          head + "1 sec\r\n1\r\n0 sec\r\n999,0\r\n2000000000\r\n" + fields999("1") + fields999("0") +
              fields999("x") + fields999("m") + "No.1\r\n",
          "error: データが足りません。"},
+        {"no bursts but NS beyond the file",
+         head + "1 sec\r\n0\r\n0 sec\r\n1,0\r\n2000000000\r\n1\r\n0\r\nx\r\nm\r\n",
+         "error: データが足りません。"},
         {"NS beyond the data",
          head + "1 sec\r\n1\r\n0 sec\r\n1,0\r\n2000000000\r\n1\r\n0\r\nx\r\nm\r\nNo.1\r\n1\r\n",
          "error: データが足りません。"},
