@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/calc_error.h"
+#include "common/fp_guard.h"
 #include "random/freq_spectrum.h"
 #include "waves/integration.h"
 
@@ -22,10 +23,25 @@ constexpr double kTailWidth = 0.1;
 // Exponents below this give exp() = 0 exactly: such terms are left out of the sums.
 constexpr double kExpUnderflow = -750.0;
 
-// cos^(2s)(θ/2), 0 where cos(θ/2) <= 0 (only at ±180°, where it is a rounding of zero).
-double spreading(double thetaRad, double twoS) {
+// ln cos(θ/2), or NaN where cos(θ/2) <= 0 (only at ±180°, where it is a rounding of zero).
+// Near θ = 0 cos(θ/2) rounds to within 1e-16 of 1, and 2s (up to 2·kMaxSmax) would carry
+// that rounding into every value as noise the adaptive quadrature cannot settle; there
+// 1 − cos(θ/2) = 2·sin²(θ/4) gives the logarithm to full precision.
+double lnCosHalf(double thetaRad) {
     const double c = std::cos(thetaRad / 2.0);
-    return c > 0.0 ? std::pow(c, twoS) : 0.0;
+    if (!(c > 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (c > 0.5) {
+        const double q = std::sin(thetaRad / 4.0);
+        return std::log1p(-2.0 * q * q);
+    }
+    return std::log(c);
+}
+
+// cos^(2s)(θ/2), 0 where cos(θ/2) <= 0.
+double spreading(double thetaRad, double twoS) {
+    const double l = lnCosHalf(thetaRad);
+    return std::isnan(l) ? 0.0 : std::exp(twoS * l);
 }
 
 // ln(sin x / x) for 0 <= x <= kTailWidth/2 by its series −Σ ζ(2k)/k·(x/π)^(2k); the direct
@@ -72,7 +88,7 @@ struct DensitySum {
     const std::vector<double>& w;     // Sdf·G per bin
     const std::vector<double>& twoS;  // 2·s per bin
 
-    // D(θ) from lnCos = ln cos(θ/2); cos(θ/2) <= 0 is passed as lnCos = NaN (D = 0).
+    // D(θ) from lnCos = lnCosHalf(θ); NaN (cos(θ/2) <= 0) gives 0.
     double fromLogCos(double lnCos) const {
         if (std::isnan(lnCos))
             return 0.0;
@@ -84,11 +100,7 @@ struct DensitySum {
         }
         return sum;
     }
-    static double logCos(double thetaRad) {
-        const double c = std::cos(thetaRad / 2.0);
-        return c > 0.0 ? std::log(c) : std::numeric_limits<double>::quiet_NaN();
-    }
-    double at(double thetaRad) const { return fromLogCos(logCos(thetaRad)); }
+    double at(double thetaRad) const { return fromLogCos(lnCosHalf(thetaRad)); }
 };
 
 }  // namespace
@@ -99,8 +111,8 @@ double SmaxFromWind(double fp, double U10, double g) {
 
 void CheckDirectionalInputs(double Ts, double thetaMin, double thetaMax, double thetaC1,
                             double thetaC2) {
-    if (!(Ts > 0.0))
-        throw CalcError(std::string(kTsNotPositiveMessage));
+    if (!(Ts >= kMinTs))
+        throw CalcError(std::string(kTsOutOfRangeMessage));
     if (thetaMin < -180.0 || thetaMax > 180.0 || thetaMin > 180.0 || thetaMax < -180.0) {
         throw CalcError(std::string(kDirectionOutOfRangeMessage));
     }
@@ -108,6 +120,11 @@ void CheckDirectionalInputs(double Ts, double thetaMin, double thetaMax, double 
         throw CalcError(std::string(kDirectionOrderMessage));
     if (thetaC2 < thetaC1)
         throw CalcError(std::string(kShareRangeOrderMessage));
+}
+
+void CheckSmax(double smax) {
+    if (smax > kMaxSmax)
+        throw CalcError(std::string(kSmaxTooLargeMessage));
 }
 
 DirectionalSpreading CalcDirectionalSpreading(const CoefficientSet& coefficients, double smax,
@@ -119,18 +136,23 @@ DirectionalSpreading CalcDirectionalSpreading(const CoefficientSet& coefficients
     r.fa = 0.5 * r.fp;
     r.fb = 6.0 * r.fp;
     r.df = (r.fb - r.fa) / M;
+    // The bin energies come first: a spectrum that overflows (a period far beyond any sea
+    // wave) stops here, before the quadrature, which would chase the non-finite values
+    // through every level of its refinement.
+    r.Sdf.resize(M);
+    for (int i = 0; i < M; ++i) {
+        r.Sdf[i] = finite(FreqSpectrum(r.fa + (i + 0.5) * r.df, coefficients) * r.df);
+    }
     r.Etot = IntegrateGL(r.fa, r.fb, [&](double f) { return FreqSpectrum(f, coefficients); });
 
     const double thetaMinRad = thetaMin * kRad;
     const double thetaMaxRad = thetaMax * kRad;
-    r.Sdf.resize(M);
     r.G.resize(M);
     r.s.resize(M);
     std::vector<double> w(M), twoS(M);
     for (int i = 0; i < M; ++i) {
         const double fi = r.fa + (i + 0.5) * r.df;
         const double ratio = fi / r.fp;
-        r.Sdf[i] = FreqSpectrum(fi, coefficients) * r.df;
         r.s[i] = ratio < 1.0 ? smax * std::pow(ratio, 5.0) : smax * std::pow(ratio, -2.5);
         twoS[i] = 2.0 * r.s[i];
         r.G[i] = 1.0 / normalisingIntegral(thetaMinRad, thetaMaxRad, twoS[i]);
@@ -144,7 +166,7 @@ DirectionalSpreading CalcDirectionalSpreading(const CoefficientSet& coefficients
     std::vector<double> lnCos(kSpreadingDirections);
     for (int j = 0; j < kSpreadingDirections; ++j) {
         r.thetaDeg[j] = thetaMin + j * dTheta;
-        lnCos[j] = DensitySum::logCos(r.thetaDeg[j] * kRad);
+        lnCos[j] = lnCosHalf(r.thetaDeg[j] * kRad);
     }
     std::vector<double> D(kSpreadingDirections);
     for (int j = 0; j < kSpreadingDirections; ++j) {

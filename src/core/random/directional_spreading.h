@@ -32,18 +32,31 @@ inline constexpr std::string_view kDirectionOrderMessage =
     "主波向に対する襲来方向範囲の上限は下限より大きな値を与えて下さい。";
 inline constexpr std::string_view kShareRangeOrderMessage =
     "計算する方向範囲の上限は下限以上の値を与えて下さい。";
-inline constexpr std::string_view kTsNotPositiveMessage =
-    "有義波周期(s)には正の値を入力して下さい。";
+inline constexpr std::string_view kTsOutOfRangeMessage =
+    "有義波周期(s)には 0.01 以上の値を入力して下さい。";
+inline constexpr std::string_view kSmaxTooLargeMessage =
+    "smax が大きすぎます。100000 以下の値になるように与えて下さい。";
+
+// Shortest significant period accepted (s). The band 0.5·fp … 6·fp is 5.5/Tp wide and the
+// quadrature halves it until its pieces are shorter than 1 Hz, so a period far below any
+// sea wave would keep it busy for hours.
+inline constexpr double kMinTs = 0.01;
+// Largest concentration accepted. Beyond it the spreading function is a spike narrower
+// than the quadrature can find (from about 1e7 it returns 0 for the normalising integral).
+inline constexpr double kMaxSmax = 1e5;
 
 // smax = 11.5·(2π·fp·U10/g)^(−2.5) for the peak frequency fp (Hz) and the wind speed at
 // 10 m U10 (m/s).
 double SmaxFromWind(double fp, double U10, double g);
 
 // Refuses, with the messages above, the inputs on which the calculation has no meaning:
-// Ts <= 0 (s), a direction range beyond ±180° or with θmax <= θmin, and a share range with
-// θc2 < θc1 (degrees).
+// Ts < kMinTs (s; Ts <= 0 included), a direction range beyond ±180° or with θmax <= θmin,
+// and a share range with θc2 < θc1 (degrees).
 void CheckDirectionalInputs(double Ts, double thetaMin, double thetaMax, double thetaC1,
                             double thetaC2);
+
+// Refuses smax > kMaxSmax (given, or computed from a very light wind).
+void CheckSmax(double smax);
 
 struct DirectionalSpreading {
     double fp = 0, fa = 0, fb = 0, df = 0;  // Hz

@@ -39,6 +39,7 @@ void DirectionalTab::calculate(const CoefficientSet& coefficients, ChartModel& c
         guard.check();
         fields_.smax = formatPattern(smax, "0.00");
     }
+    CheckSmax(smax);
 
     graphVisible_ = true;
     if (chart.series.size() < 3)

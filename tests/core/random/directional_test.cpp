@@ -277,8 +277,10 @@ TEST(DirectionalTab, MeaninglessInputsAreRefusedBeforeAnythingIsWritten) {
         std::string text;
         std::string_view message;
     } cases[] = {
-        {&DirectionalFields::Ts, "0", kTsNotPositiveMessage},
-        {&DirectionalFields::Ts, "-8", kTsNotPositiveMessage},
+        {&DirectionalFields::Ts, "0", kTsOutOfRangeMessage},
+        {&DirectionalFields::Ts, "-8", kTsOutOfRangeMessage},
+        {&DirectionalFields::Ts, "0.0099", kTsOutOfRangeMessage},  // would run for hours
+        {&DirectionalFields::smax, "100001", kSmaxTooLargeMessage},
         {&DirectionalFields::thetaMin, "-180.5", kDirectionOutOfRangeMessage},
         {&DirectionalFields::thetaMax, "200", kDirectionOutOfRangeMessage},
         {&DirectionalFields::thetaMax, "-90", kDirectionOrderMessage},
@@ -310,6 +312,37 @@ TEST(DirectionalTab, RangeUpToPlusMinus180IsAccepted) {
     tab.calculate(startupSet(), chart);
     EXPECT_EQ(tab.fields().rerg, "1.000");
     EXPECT_NEAR(chart.series[0].y.front(), 0.0, 1e-9);  // cos(±90°) is 6e-17, not 0
+}
+
+TEST(DirectionalTab, LightWindGivesAnSmaxBeyondTheLimit) {
+    DirectionalTab tab;
+    tab.setSmaxMode(SmaxMode::Computed);
+    tab.fields().U10 = "0.3";
+    ChartModel chart = ChartModel::GraphWindowChart();
+    EXPECT_EQ(messageOf([&] { tab.calculate(startupSet(), chart); }), kSmaxTooLargeMessage);
+    EXPECT_EQ(tab.fields().smax, "145192.75");  // shown, so the user sees why
+    EXPECT_FALSE(tab.graphVisible());
+}
+
+TEST(DirectionalTab, PeriodBeyondAnySeaWaveStopsWithAFloatingPointMessage) {
+    // The spectrum overflows; the calculation stops before the quadrature instead of
+    // refining non-finite values for ever.
+    DirectionalTab tab;
+    tab.fields().Ts = "1e300";
+    ChartModel chart = ChartModel::GraphWindowChart();
+    EXPECT_EQ(messageOf([&] { tab.calculate(startupSet(), chart); }), "不正な浮動小数点数演算命令");
+}
+
+TEST(DirectionalSpreading, NarrowestAcceptedSpreadingStillNormalises) {
+    // smax = 1e5: cos^(2s)(θ/2) is a spike a few tenths of a degree wide; its normalising
+    // integral must settle despite the rounding of cos near 0°.
+    const auto r =
+        CalcDirectionalSpreading(atPeak(startupSet(), 8), kMaxSmax, -180, 180, -180, 180);
+    EXPECT_NEAR(r.share, 1.0, 1e-6);
+    EXPECT_NEAR(r.G[720],
+                1 / (2 * std::sqrt(kPi) *
+                     std::exp(std::lgamma(r.s[720] + 0.5) - std::lgamma(r.s[720] + 1))),
+                1e-8 * r.G[720]);
 }
 
 TEST(DirectionalTab, ZeroWindForComputedSmaxStopsAfterReading) {
