@@ -27,6 +27,18 @@ std::size_t Reverse(std::size_t i, unsigned bits) {
     return r;
 }
 
+// The AVX2 passes when the processor has them (checked once), else the portable ones.
+void Transform(TComplex* x, const fft_detail::Plan& plan, bool inverse, bool portable) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    if (avx2 && !portable) {
+        fft_detail::TransformAvx2(x, plan, inverse);
+        return;
+    }
+#endif
+    fft_detail::TransformPortable(x, plan, inverse);
+}
+
 void CheckLength(std::size_t N) {
     if (!IsPowerOfTwo(N) || N > kMaxLength) {
         throw std::invalid_argument("TFFT: length " + std::to_string(N) +
@@ -46,6 +58,7 @@ void TFFT::init(std::size_t N) {
     BITR(N);
     WTAB(N);
     BuildPassTwiddles();
+    scratch_.assign(N, TComplex{});
     n_ = N;
 }
 
@@ -79,48 +92,46 @@ void TFFT::BuildPassTwiddles() {
         const std::size_t q = s / 4;
         const std::size_t stride = N / s;
         passOffset_.push_back(passTw_.size());
-        for (std::size_t m = 1; m <= 3; ++m) {
-            for (std::size_t k = 0; k < q; ++k)
-                passTw_.push_back(wtab_[m * k * stride]);
+        const std::size_t twiddlesPerPoint = s >= fft_detail::kCompactTwiddleBlock ? 1 : 3;
+        for (std::size_t k = 0; k < q; k += 2) {
+            for (std::size_t m = 1; m <= twiddlesPerPoint; ++m) {
+                const TComplex w0 = wtab_[m * k * stride];
+                const TComplex w1 = wtab_[m * (k + 1) * stride];
+                passTw_.insert(passTw_.end(),
+                               {w0.Re, w0.Re, w1.Re, w1.Re, w0.Im, w0.Im, w1.Im, w1.Im});
+            }
         }
     }
 }
 
-// x[i] <-> x[reverse(i)]. Past a few thousand points the plain loop misses the cache on almost
-// every swap, so the index is split as (a, b, c) with t-bit a and c: the 2^t × 2^t tile of
-// fixed b swaps with the tile of reverse(b), and both tiles stay in L1 while they are swapped.
-void TFFT::Permute(TComplex* x) const {
+// x[i] = scratch[reverse(i)]. Past a few thousand points, gathering in plain index order
+// misses the cache on almost every read, so the index is split as (a, b, c) with t-bit a and
+// c: the 2^t × 2^t tile of x with middle bits b is filled from the tile of scratch with middle
+// bits reverse(b), and both tiles stay in L1 meanwhile.
+void TFFT::Gather(TComplex* x) const {
     const std::size_t N = n_;
+    const TComplex* from = scratch_.data();
     const unsigned bits = Log2(N);
     constexpr unsigned t = 5;
-    if (bits < 2 * t + 2) {
-        for (std::size_t i = 0; i < N; ++i) {
-            const std::size_t j = static_cast<std::size_t>(bitr_[i]) - 1;
-            if (i < j)
-                std::swap(x[i], x[j]);
-        }
+    if (bits < 2 * t + 4) {
+        for (std::size_t i = 0; i < N; ++i)
+            x[i] = from[bitr_[i] - 1];
         return;
     }
     constexpr std::size_t T = std::size_t{1} << t;
     const unsigned middleBits = bits - 2 * t;
     const unsigned highShift = bits - t;
-    std::size_t revT[T];
+    std::size_t revHigh[T];  // reverse(c) moved to the top t bits
     for (std::size_t c = 0; c < T; ++c)
-        revT[c] = Reverse(c, t);
+        revHigh[c] = Reverse(c, t) << highShift;
     const std::size_t middleCount = std::size_t{1} << middleBits;
     for (std::size_t b = 0; b < middleCount; ++b) {
-        const std::size_t rb = Reverse(b, middleBits);
-        if (rb < b)
-            continue;
+        const std::size_t rb = Reverse(b, middleBits) << t;
         for (std::size_t a = 0; a < T; ++a) {
-            const std::size_t iRow = (a << highShift) | (b << t);
-            const std::size_t jLow = (rb << t) | revT[a];
-            for (std::size_t c = 0; c < T; ++c) {
-                const std::size_t i = iRow | c;
-                const std::size_t j = (revT[c] << highShift) | jLow;
-                if (rb != b || i < j)
-                    std::swap(x[i], x[j]);
-            }
+            TComplex* row = x + ((a << highShift) | (b << t));
+            const TComplex* column = from + (rb | (revHigh[a] >> highShift));
+            for (std::size_t c = 0; c < T; ++c)
+                row[c] = column[revHigh[c]];
         }
     }
 }
@@ -135,9 +146,9 @@ void TFFT::Execute(std::size_t N, bool Inv, std::span<TComplex> WX) {
         init(N);
     if (N == 1)
         return;
-    const fft_detail::Plan plan{N, passTw_.data(), passOffset_.data()};
-    fft_detail::TransformPortable(WX.data(), plan, Inv);
-    Permute(WX.data());
+    const fft_detail::Plan plan{N, passTw_.data(), passOffset_.data(), scratch_.data()};
+    Transform(WX.data(), plan, Inv, portable_);
+    Gather(WX.data());
 }
 
 }  // namespace nagiro

@@ -43,22 +43,28 @@ class TFFT {
     // or N is not a valid length.
     void Execute(std::size_t N, bool Inv, std::span<TComplex> WX);
 
+    // The vector kernel (AVX2 and FMA) runs when the processor has it; this forces the
+    // portable kernel instead, to test it or to compare the two.
+    void UsePortableKernel(bool portable) { portable_ = portable; }
+
     std::size_t size() const { return n_; }
     const std::vector<std::int32_t>& BitReversalTable() const { return bitr_; }
     const std::vector<TComplex>& TwiddleTable() const { return wtab_; }
 
   private:
     void BuildPassTwiddles();
-    void Permute(TComplex* x) const;
+    void Gather(TComplex* x) const;
 
+    bool portable_ = false;
     std::size_t n_ = 0;  // length of the complete set of tables; 0 before init
     std::vector<std::int32_t> bitr_;
     std::vector<TComplex> wtab_;
     // Radix-4 pass l works on blocks of N/4^l points (while that is at least 8); its twiddles
-    // w^k, w^2k, w^3k (w = e^(−2πi·4^l/N), k < N/4^(l+1)) are three contiguous runs at
-    // passTw_[passOffset_[l]].
-    std::vector<TComplex> passTw_;
+    // w^k, w^2k, w^3k (w = e^(−2πi·4^l/N), k < N/4^(l+1)) start at passTw_[passOffset_[l]],
+    // laid out as fft_kernels.h describes.
+    std::vector<double> passTw_;
     std::vector<std::size_t> passOffset_;
+    std::vector<TComplex> scratch_;  // N points: the bit-reversed result before the gather
 };
 
 }  // namespace nagiro

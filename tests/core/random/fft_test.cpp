@@ -64,14 +64,26 @@ TEST(TFFT, CosineOfThreeCyclesInSixteen) {
     }
 }
 
-// Every length from 2 to 2^11 against the defining sums, both directions: covers odd and even
+// The vector kernel where the processor has it, and the portable one everywhere.
+class TFFTKernel : public ::testing::TestWithParam<bool> {
+  protected:
+    TFFT Make() const {
+        TFFT fft;
+        fft.UsePortableKernel(GetParam());
+        return fft;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Kernels, TFFTKernel, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Portable" : "Default"; });
+
+// Every length from 2 to 2^12 against the defining sums, both directions: covers odd and even
 // log2 N (final radix-2 stage or not) and every pass size.
-TEST(TFFT, MatchesDirectSumForEveryLengthUpTo2048) {
-    for (std::size_t N = 2; N <= 2048; N *= 2) {
+TEST_P(TFFTKernel, MatchesDirectSumForEveryLengthUpTo4096) {
+    for (std::size_t N = 2; N <= 4096; N *= 2) {
         const auto x = RandomSignal(N, static_cast<unsigned>(N));
         for (bool inverse : {false, true}) {
             std::vector<TComplex> y = x;
-            TFFT fft;
+            TFFT fft = Make();
             fft.init(N);
             fft.Execute(N, inverse, y);
             const auto ref = testing::Direct(x, inverse ? +1 : -1);
@@ -84,12 +96,13 @@ TEST(TFFT, MatchesDirectSumForEveryLengthUpTo2048) {
     }
 }
 
-// Lengths past the in-cache block and the tiled permutation: spot bins against the sums.
-TEST(TFFT, LargeLengthsMatchDirectSumAtSampleBins) {
+// Lengths past the in-cache block, the compact twiddles of streaming passes and the tiled
+// gather: spot bins against the sums.
+TEST_P(TFFTKernel, LargeLengthsMatchDirectSumAtSampleBins) {
     for (std::size_t N : {std::size_t{1} << 13, std::size_t{1} << 14, std::size_t{1} << 17}) {
         const auto x = RandomSignal(N, 7);
         std::vector<TComplex> y = x;
-        TFFT fft;
+        TFFT fft = Make();
         fft.init(N);
         fft.Execute(N, false, y);
         const double tol = 1e-13 * std::sqrt(static_cast<double>(N)) * 20;
@@ -102,12 +115,12 @@ TEST(TFFT, LargeLengthsMatchDirectSumAtSampleBins) {
     }
 }
 
-TEST(TFFT, ForwardThenInverseGivesNTimesInput) {
+TEST_P(TFFTKernel, ForwardThenInverseGivesNTimesInput) {
     for (unsigned m = 1; m <= 18; ++m) {
         const std::size_t N = std::size_t{1} << m;
         const auto x = RandomSignal(N, m);
         std::vector<TComplex> y = x;
-        TFFT fft;
+        TFFT fft = Make();
         fft.init(N);
         fft.Execute(N, false, y);
         fft.Execute(N, true, y);
