@@ -13,11 +13,15 @@
 
 namespace nagiro::gui {
 
+class GraphWindow;
+
 // What the tabs share with the main window. The main window owns it and may swap the
 // prompts (tests answer them).
 struct TabContext {
     Prompts* prompts = nullptr;
     CoefficientEditor* coefficients = nullptr;
+    // The shared graph window (may be null: the tabs then draw nowhere).
+    GraphWindow* graph = nullptr;
 };
 
 class CalculationTab : public QWidget {
@@ -45,6 +49,7 @@ class CalculationTab : public QWidget {
     Prompts& prompts() const { return *ctx_->prompts; }
     const CoefficientSet& coefficients() const { return ctx_->coefficients->coefficients(); }
     const CoefficientEditor& coefficientEditor() const { return *ctx_->coefficients; }
+    GraphWindow* graphWindow() const { return ctx_->graph; }
 
     // Runs step; a CalcError stops it and is shown in an error box. False when it failed.
     template <typename Step>

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "form_fields.h"
+#include "graph_window.h"
 
 namespace nagiro::gui {
 
@@ -22,13 +23,13 @@ void addRange(QFormLayout* form, const QString& label, QLineEdit* from, QLineEdi
 }
 }  // namespace
 
-DirectionalTab::DirectionalTab(const TabContext* context, QWidget* parent)
+DirectionalTabWidget::DirectionalTabWidget(const TabContext* context, QWidget* parent)
     : CalculationTab(context, parent) {
     setObjectName("TabSheetDirectDisp");
     auto* form = new QFormLayout;
     ts_ = addField(form, "EditTs", "有義波周期(s)：", "8");
     smaxChoice_ = new RadioGroup("RadioGroupSmax", "方向集中度パラメータ smax",
-                                 {"値を与える", "条件から計算"}, 0, this);
+                                 {kSmaxModeCaptions[0], kSmaxModeCaptions[1]}, 0, this);
     form->addRow(smaxChoice_);
     smax_ = addField(form, "EditSmax", "smax：", "10");
     u10_ = addField(form, "EditU10", "海上高さ10mの風速(m)：", "10");
@@ -54,27 +55,71 @@ DirectionalTab::DirectionalTab(const TabContext* context, QWidget* parent)
     row->addLayout(column);
     row->addStretch(1);
 
-    connect(smaxChoice_, &RadioGroup::itemIndexChanged, this, [this] { applySmaxChoice(); });
-    applySmaxChoice();
+    connect(smaxChoice_, &RadioGroup::itemIndexChanged, this, [this](int entry) {
+        tab_.setSmaxMode(static_cast<SmaxMode>(entry));
+        applyEnabling();
+    });
+    tab_.setSmaxMode(SmaxMode::Given);
+    applyEnabling();
 }
 
-// smax given: its field is the input and the wind speed is not needed; computed: the reverse.
-void DirectionalTab::applySmaxChoice() {
-    bool given = smaxChoice_->itemIndex() == 0;
-    smax_->setEnabled(given);
-    u10_->setEnabled(!given);
+void DirectionalTabWidget::applyEnabling() {
+    smax_->setEnabled(tab_.smaxFieldEnabled());
+    u10_->setEnabled(tab_.u10FieldEnabled());
 }
 
-void DirectionalTab::coefficientsConfirmed() {
-    int form = coefficients().SpectrumForm;
-    if (form <= 1 && smaxChoice_->itemIndex() == 0) {
-        u10_->setEnabled(false);
-    } else if (form >= 2) {
-        u10_->setEnabled(true);
+void DirectionalTabWidget::tabShown() {
+    tab_.onShow();
+    applyEnabling();
+}
+
+void DirectionalTabWidget::tabHidden() {
+    tab_.onHide();
+    if (GraphWindow* graph = graphWindow())
+        graph->hide();
+}
+
+void DirectionalTabWidget::coefficientsConfirmed() {
+    tab_.onCoefficientsConfirmed(coefficients().SpectrumForm);
+    applyEnabling();
+}
+
+void DirectionalTabWidget::readFields() {
+    DirectionalFields& f = tab_.fields();
+    f.Ts = fieldText(ts_);
+    f.U10 = fieldText(u10_);
+    f.smax = fieldText(smax_);
+    f.thetaMin = fieldText(thetaMin_);
+    f.thetaMax = fieldText(thetaMax_);
+    f.thetaCalMin = fieldText(thetaCalMin_);
+    f.thetaCalMax = fieldText(thetaCalMax_);
+    f.fp = fieldText(fp_);
+    f.rerg = fieldText(rerg_);
+}
+
+void DirectionalTabWidget::showFields() {
+    const DirectionalFields& f = tab_.fields();
+    setFieldText(smax_, f.smax);
+    setFieldText(fp_, f.fp);
+    setFieldText(rerg_, f.rerg);
+}
+
+void DirectionalTabWidget::calculate() {
+    readFields();
+    GraphWindow* graph = graphWindow();
+    ChartModel scratch = ChartModel::GraphWindowChart();
+    ChartModel& chart = graph ? graph->model() : scratch;
+    guarded([&] { tab_.calculate(coefficients(), chart); });
+    // Whatever the controller wrote before a failure stays, as in its fields.
+    showFields();
+    if (graph != nullptr) {
+        if (tab_.graphVisible())
+            graph->show();
+        graph->updateChart();
     }
 }
 
-void DirectionalTab::loadSettings(const MainWindowSettings& settings) {
+void DirectionalTabWidget::loadSettings(const MainWindowSettings& settings) {
     const EnergyDistributionFields& f = settings.energyDistribution;
     setFieldText(ts_, f.ts);
     setFieldText(u10_, f.u10);
@@ -87,7 +132,7 @@ void DirectionalTab::loadSettings(const MainWindowSettings& settings) {
     setFieldText(rerg_, f.rerg);
 }
 
-void DirectionalTab::storeSettings(MainWindowSettings& settings) const {
+void DirectionalTabWidget::storeSettings(MainWindowSettings& settings) const {
     EnergyDistributionFields& f = settings.energyDistribution;
     f.ts = fieldText(ts_);
     f.u10 = fieldText(u10_);

@@ -1,36 +1,37 @@
 #pragma once
-// Tab 5 "波浪エネルギーの方向分布": the directional distribution of wave energy. Until its
-// calculation is built the Calculate command does nothing here; the smax selector already
-// enables the field it needs.
+// Tab 5 "波浪エネルギーの方向分布": the directional distribution of wave energy. The input
+// rules and the calculation are the core controller's (random/directional_tab.h); this widget
+// mirrors its fields and draws its chart in the graph window.
 
 #include <QLineEdit>
 
 #include "calculation_tab.h"
 #include "radio_group.h"
+#include "random/directional_tab.h"
 
 namespace nagiro::gui {
 
-class DirectionalTab : public CalculationTab {
+class DirectionalTabWidget : public CalculationTab {
     Q_OBJECT
   public:
-    DirectionalTab(const TabContext* context, QWidget* parent);
+    DirectionalTabWidget(const TabContext* context, QWidget* parent);
 
-    void calculate() override {}
+    void calculate() override;
     QString helpTopic() const override { return QStringLiteral("WaveSpectrum"); }
-    void tabShown() override { applySmaxChoice(); }
-    void tabHidden() override { emit graphWindowHideRequested(); }
+    void tabShown() override;
+    // Leaving the tab hides the shared graph window.
+    void tabHidden() override;
     void loadSettings(const MainWindowSettings& settings) override;
     void storeSettings(MainWindowSettings& settings) const override;
     // The spectrum form decides whether the wind speed is needed.
     void coefficientsConfirmed() override;
 
-  signals:
-    // Leaving the tab hides the shared graph window.
-    void graphWindowHideRequested();
-
   private:
-    void applySmaxChoice();
+    void readFields();
+    void showFields();
+    void applyEnabling();
 
+    DirectionalTab tab_;
     QLineEdit* ts_;
     QLineEdit* u10_;
     QLineEdit* smax_;

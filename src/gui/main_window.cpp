@@ -10,6 +10,7 @@
 #include "breaker_tab.h"
 #include "common/calc_error.h"
 #include "directional_tab.h"
+#include "graph_window.h"
 #include "qt_prompts.h"
 #include "steady_wave_tab.h"
 #include "toolbar_icons.h"
@@ -39,7 +40,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     pages_ = {
         new SteadyWaveTab(&context_, tabs_),     new BottomVelocityTab(&context_, tabs_),
         new BreakerTab(&context_, tabs_),        new WaveHeightDistributionTab(&context_, tabs_),
-        new WindWaveTabWidget(&context_, tabs_), new DirectionalTab(&context_, tabs_)};
+        new WindWaveTabWidget(&context_, tabs_), new DirectionalTabWidget(&context_, tabs_)};
     const char* captions[kPageCount] = {"定常進行波", "底面軌道流速", "砕波限界",
                                         "確率波高",   "風波",         "波浪エネルギーの方向分布"};
     for (int i = 0; i < kPageCount; ++i) {
@@ -59,6 +60,10 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     // built yet are added with them.
     aboutBox_ = new AboutBox(this);
     coefficientDialog_ = new CoefficientDialog(&coefficients_, &context_.prompts, this);
+    graphWindow_ = new GraphWindow(this);
+    graphWindow_->setWindowFlag(Qt::Window);
+    graphWindow_->setPrompts(context_.prompts);
+    context_.graph = graphWindow_;
     helpViewer_ = new HelpViewer(this);
     connect(coefficientDialog_, &CoefficientDialog::helpRequested, this,
             &MainWindow::openHelpTopic);
@@ -73,6 +78,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setPrompts(std::unique_ptr<Prompts> prompts) {
     prompts_ = std::move(prompts);
     context_.prompts = prompts_.get();
+    graphWindow_->setPrompts(context_.prompts);
 }
 
 SteadyWaveTab* MainWindow::steadyWaveTab() const {
@@ -264,13 +270,32 @@ void MainWindow::startUp() {
     pages_[SteadyWave]->tabShown();
 }
 
+namespace {
+// The settings file keeps a font's name, size and colour; weight and slant are the chart's.
+FontSetting toSetting(const ChartFont& font) {
+    return {font.family, font.pointSize, static_cast<int>(font.color)};
+}
+ChartFont fromSetting(const FontSetting& setting, ChartFont font) {
+    font.family = setting.name;
+    if (setting.size >= 1)
+        font.pointSize = setting.size;
+    font.color = static_cast<ChartColor>(setting.color) & 0xFFFFFFu;
+    return font;
+}
+}  // namespace
+
 void MainWindow::loadSettings() {
     settings_.window = {x(), y(), width(), height()};
+    settings_.graphTitle = toSetting(graphWindow_->titleFont());
+    settings_.graphAxisTitle = toSetting(graphWindow_->axisTitleFont());
     if (iniFL_.empty())
         return;
     loadMainWindowSettings(iniFL_, settings_);
     resize(settings_.window.width, settings_.window.height);
     move(settings_.window.left, settings_.window.top);
+    graphWindow_->setTitleFont(fromSetting(settings_.graphTitle, graphWindow_->titleFont()));
+    graphWindow_->setAxisTitleFont(
+        fromSetting(settings_.graphAxisTitle, graphWindow_->axisTitleFont()));
     for (CalculationTab* page : pages_)
         page->loadSettings(settings_);
 }
@@ -279,6 +304,8 @@ void MainWindow::saveSettings() {
     if (iniFL_.empty())
         return;
     settings_.window = {x(), y(), width(), height()};
+    settings_.graphTitle = toSetting(graphWindow_->titleFont());
+    settings_.graphAxisTitle = toSetting(graphWindow_->axisTitleFont());
     for (CalculationTab* page : pages_)
         page->storeSettings(settings_);
     try {
@@ -291,6 +318,7 @@ void MainWindow::saveSettings() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     saveSettings();
     helpViewer_->close();
+    graphWindow_->close();
     QMainWindow::closeEvent(event);
 }
 

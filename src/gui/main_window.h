@@ -23,6 +23,7 @@ namespace nagiro::gui {
 
 class SteadyWaveTab;
 class BreakerTab;
+class GraphWindow;
 
 // The settings file of a program: its path with the extension replaced by ".ini".
 std::string settingsPathForProgram(const QString& programPath);
@@ -53,6 +54,7 @@ class MainWindow : public QMainWindow {
     CoefficientDialog* coefficientDialog() const { return coefficientDialog_; }
     HelpViewer* helpViewer() const { return helpViewer_; }
     AboutBox* aboutBox() const { return aboutBox_; }
+    GraphWindow* graphWindow() const { return graphWindow_; }
     // The menu or toolbar command with this text (accelerator included), or nullptr.
     QAction* findAction(const QString& text) const;
     const std::string& settingsPath() const { return iniFL_; }
@@ -94,6 +96,7 @@ class MainWindow : public QMainWindow {
     std::array<CalculationTab*, kPageCount> pages_{};
     AboutBox* aboutBox_ = nullptr;
     CoefficientDialog* coefficientDialog_ = nullptr;
+    GraphWindow* graphWindow_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
     CalculationTab* dialogOpener_ = nullptr;
 };

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "form_fields.h"
+#include "graph_window.h"
+#include "waves/steady_wave_graph.h"
 
 namespace nagiro::gui {
 
@@ -82,21 +84,21 @@ SteadyWaveTab::SteadyWaveTab(const TabContext* context, QWidget* parent)
     // Enter moves the focus down the first three fields; it never calculates.
     connect(depth_, &QLineEdit::returnPressed, period_, [this] { period_->setFocus(); });
     connect(period_, &QLineEdit::returnPressed, height_, [this] { height_->setFocus(); });
-    // The graph boxes: the crest profile excludes the two time series and the reverse.
-    connect(surfaceLevel_, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            ucProfile_->setChecked(false);
-    });
-    connect(velocity_, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            ucProfile_->setChecked(false);
-    });
-    connect(ucProfile_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on)
-            return;
-        surfaceLevel_->setChecked(false);
-        velocity_->setChecked(false);
-    });
+    // The graph boxes follow the core's rule: the crest profile excludes the two time series.
+    const std::pair<QCheckBox*, SteadyWaveGraphBox> boxes[] = {
+        {surfaceLevel_, SteadyWaveGraphBox::SurfaceLevel},
+        {velocity_, SteadyWaveGraphBox::Velocity},
+        {ucProfile_, SteadyWaveGraphBox::UcProfile}};
+    for (const auto& [box, which] : boxes) {
+        connect(box, &QCheckBox::toggled, this, [this, which](bool checked) {
+            SteadyWaveGraphFlags flags =
+                applySteadyWaveGraphCheck(this->inputs().graph, which, checked);
+            QSignalBlocker a(surfaceLevel_), b(velocity_), c(ucProfile_);
+            surfaceLevel_->setChecked(flags.surfaceLevel);
+            velocity_->setChecked(flags.velocity);
+            ucProfile_->setChecked(flags.ucProfile);
+        });
+    }
     connect(height_, &QLineEdit::textChanged, this, [this] { refreshStatus(); });
     connect(period_, &QLineEdit::textChanged, this, [this] { refreshStatus(); });
     connect(depth_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -147,11 +149,22 @@ void SteadyWaveTab::tabShown() {
 
 void SteadyWaveTab::calculate() {
     SteadyWaveResult result;
+    GraphWindow* graph = graphWindow();
+    if (graph != nullptr)
+        result.chart = graph->model();
     std::string failure;
     try {
         runSteadyWave(inputs(), coefficients(), prompts(), result);
     } catch (const CalcError& e) {
         failure = e.what();
+    }
+    // The run changes the chart as it changes the window; a run stopped before its graph
+    // preparation leaves it as it was.
+    if (graph != nullptr) {
+        graph->model() = result.chart;
+        if (result.graphShown)
+            graph->show();
+        graph->updateChart();
     }
     // A run that stopped while reading its fields has not touched the grid: the previous
     // results stay. Once the grid was cleared, whatever rows were written are shown.

@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "breaker_tab.h"
+#include "graph_window.h"
 #include "radio_group.h"
 #include "recording_prompts.h"
 #include "settings/ini_file.h"
@@ -134,7 +135,7 @@ TEST_F(MainWindowTest, CalculateRunsOnlyTheActiveTab) {
     auto* memo = find<QPlainTextEdit>(*w, "MemoResultWindWaves");
     find<QLineEdit>(*w, "EditDepth")->setText("20");
     // Tabs whose calculations are not built yet do nothing, and leave tab 0 alone.
-    for (int page : {1, 2, 3, 5}) {
+    for (int page : {1, 2, 3}) {
         w->tabs()->setCurrentIndex(page);
         w->calculate();
     }
@@ -325,6 +326,48 @@ TEST_F(MainWindowTest, DirectionalTabNeedsTheWindSpeedOnlyForComputedSmaxOrSpect
     EXPECT_FALSE(u10->isEnabled());
     confirmWith(2);
     EXPECT_TRUE(u10->isEnabled());
+}
+
+TEST_F(MainWindowTest, DirectionalTabDrawsIntoTheGraphWindowWhichHidesWhenTheTabIsLeft) {
+    auto w = open();
+    w->tabs()->setCurrentIndex(5);
+    w->calculate();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(find<QLineEdit>(*w, "Editfp")->text().isEmpty());
+    EXPECT_FALSE(find<QLineEdit>(*w, "EditRerg")->text().isEmpty());
+    ASSERT_NE(w->graphWindow(), nullptr);
+    EXPECT_TRUE(w->graphWindow()->isVisible());
+    EXPECT_GT(w->graphWindow()->model().series[0].size(), 0u);
+    w->tabs()->setCurrentIndex(0);
+    EXPECT_FALSE(w->graphWindow()->isVisible());
+}
+
+TEST_F(MainWindowTest, SteadyWaveGraphBoxesDrawIntoTheGraphWindow) {
+    auto w = open();
+    EXPECT_FALSE(w->graphWindow()->isVisible());  // no box checked: not shown
+    find<QCheckBox>(*w, "CheckBoxOutputSurfaceLevel")->setChecked(true);
+    w->calculate();
+    EXPECT_TRUE(w->graphWindow()->isVisible());
+    const ChartModel& chart = w->graphWindow()->model();
+    ASSERT_EQ(chart.series[0].size(), 501u);
+    EXPECT_TRUE(chart.series[0].active);
+    EXPECT_NEAR(chart.series[0].y[0], -1.5, 1e-9);  // θ0 = 0.5: the record starts in a trough
+    EXPECT_FALSE(chart.series[1].active);
+}
+
+TEST_F(MainWindowTest, GraphFontsPersistInTheirSections) {
+    settings.write("[Graph Title]\nFont Name=Serif\nFont Size=16\nFont Color=255\n");
+    {
+        auto w = open();
+        EXPECT_EQ(w->graphWindow()->titleFont().family, "Serif");
+        EXPECT_EQ(w->graphWindow()->titleFont().pointSize, 16);
+        EXPECT_EQ(w->graphWindow()->titleFont().color, kChartRed);
+        w->close();
+    }
+    IniFile ini = IniFile::load(settings.path());
+    EXPECT_EQ(ini.readString("Graph Title", "Font Size", ""), "16");
+    EXPECT_EQ(ini.readString("Graph Title", "Font Color", ""), "255");
+    EXPECT_TRUE(ini.hasSection("Graph Axis Title"));
 }
 
 TEST(SettingsPath, IsTheProgramPathWithIni) {
