@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <functional>
 
 #include "common/chart_decimate.h"
 #include "format/number_format.h"
@@ -224,6 +225,11 @@ GraphChartView::GraphChartView(ChartModel* model, QWidget* parent)
     viewport()->setMouseTracking(true);
     chart()->legend()->setVisible(false);
     chart()->setBackgroundRoundness(0);
+    legendFrame_ = new QGraphicsRectItem(chart());
+    legendFrame_->setBrush(Qt::NoBrush);
+    legendFrame_->setZValue(chart()->legend()->zValue() + 1);
+    legendFrame_->setVisible(false);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] { placeLegendFrame(); });
     updateChart();
 }
 
@@ -300,15 +306,46 @@ void GraphChartView::updateChart() {
     legend->setAlignment(toAlignment(m.legend.alignment));
     legend->setFont(toQFont(m.legend.font));
     legend->setLabelColor(toQColor(m.legend.font.color));
-    legend->setBackgroundVisible(m.legend.frameVisible);
-    legend->setBrush(QBrush(Qt::white));
-    legend->setBorderColor(toQColor(m.legend.frameColor));
+    legend->setBackgroundVisible(false);
+    legendFrame_->setPen(QPen(toQColor(m.legend.frameColor), 1));
+    placeLegendFrame();
 
     if (marked_) {
         marked_.reset();
         emit readoutChanged(QString());
     }
     viewport()->update();
+}
+
+void GraphChartView::placeLegendFrame() {
+    QLegend* legend = chart()->legend();
+    entriesRect_ = QRectF();
+    if (legend->isVisible()) {
+        // The union of the visible entries (the legend's marker items) with a small margin.
+        QRectF entries;
+        const std::function<void(QGraphicsItem*)> collect = [&](QGraphicsItem* item) {
+            for (QGraphicsItem* child : item->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                if (child->childItems().isEmpty()) {
+                    entries |= child->mapRectToItem(chart(), child->boundingRect());
+                } else {
+                    collect(child);
+                }
+            }
+        };
+        collect(legend);
+        const QRectF area = legend->geometry();  // in chart coordinates
+        entriesRect_ = entries.isEmpty() ? area : entries.adjusted(-4, -3, 4, 3) & area;
+    }
+    const bool framed = model_->legend.frameVisible && !entriesRect_.isEmpty();
+    legendFrame_->setVisible(framed);
+    if (framed)
+        legendFrame_->setRect(entriesRect_.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+QRectF GraphChartView::legendFrameRect() const {
+    return legendFrame_->isVisible() ? legendFrame_->sceneBoundingRect() : QRectF();
 }
 
 int GraphChartView::drawnPointCount(int series) const {
@@ -343,7 +380,7 @@ AxisPixelMap GraphChartView::rightMap() const {
 GraphChartView::Region GraphChartView::regionAt(QPoint viewPos) const {
     const QPointF scenePos = mapToScene(viewPos);
     QLegend* legend = chart()->legend();
-    if (legend->isVisible() && legend->sceneBoundingRect().contains(scenePos)) {
+    if (legend->isVisible() && chart()->mapRectToScene(entriesRect_).contains(scenePos)) {
         return Region::Legend;
     }
     const QRectF plot = plotRect();

@@ -4,6 +4,7 @@
 // the model stays with the caller and is drawn again by updateChart().
 
 #include <QChartView>
+#include <QGraphicsRectItem>
 #include <QPoint>
 #include <optional>
 
@@ -43,6 +44,8 @@ class GraphChartView : public QChartView {
 
     // PrePos: the pixel position of the point marked under the mouse, if any.
     std::optional<QPoint> markedPoint() const { return marked_; }
+    // The legend's frame in scene coordinates (empty when not drawn).
+    QRectF legendFrameRect() const;
     // Runs the read-out for a mouse position (the mouse-move handler calls it).
     void readOutAt(QPoint viewPos);
 
@@ -73,7 +76,11 @@ class GraphChartView : public QChartView {
     bool rightShown_ = false;
     std::optional<QPoint> marked_;
     std::vector<int> drawnCounts_;
-    bool pendingRedraw_ = false;
+    // The legend's frame, drawn around its entries only: Qt's own legend background spans
+    // the chart's width and hides the top labels of the vertical axes.
+    QGraphicsRectItem* legendFrame_ = nullptr;
+    QRectF entriesRect_;  // the legend's entries, chart coordinates
+    void placeLegendFrame();
 };
 
 }  // namespace nagiro::gui

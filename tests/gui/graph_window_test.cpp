@@ -94,6 +94,13 @@ TEST_F(GraphWindowTest, DrawsTwoVerticalAxesTitlesAndLegend) {
     EXPECT_NEAR(window.chartView()->drawnRange(1).maximum, 0.6, 1e-12);
     EXPECT_NEAR(window.chartView()->drawnRange(2).minimum, -1.2, 1e-12);
 
+    // The legend frame surrounds the entries without covering the top axis labels.
+    const QRectF frame = window.chartView()->legendFrameRect();
+    ASSERT_FALSE(frame.isEmpty());
+    const QRectF plot = window.chartView()->plotRect();
+    EXPECT_LT(frame.bottom(), plot.top() - 5);
+    EXPECT_LT(frame.width(), plot.width() / 2);
+
     const QImage image = window.chartBitmap();
     EXPECT_EQ(image.size(), window.chartView()->size());
     EXPECT_TRUE(window.chartSvg().contains("<svg"));
