@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
@@ -113,7 +114,9 @@ QAbstractAxis* makeAxis(const ChartAxis& model, const AxisLayout& layout) {
         auto* log = new QLogValueAxis;
         log->setBase(10);
         log->setLabelFormat("%g");
-        log->setRange(layout.minimum, layout.maximum);
+        // Widened by a hair: Qt finds the first decade from log(min)/log(10), which for 0.001
+        // is -2.9999999999999996 and would drop the label at the lower end.
+        log->setRange(layout.minimum * (1 - 1e-12), layout.maximum * (1 + 1e-12));
         log->setMinorTickCount(0);
         axis = log;
     } else {
@@ -295,6 +298,12 @@ void GraphChartView::updateChart() {
         c->addSeries(line);
         line->attachAxis(bottom);
         line->attachAxis(onRight && right != nullptr ? right : left);
+        // The legend shows the series colour (white for a hollow marker), framed in the line
+        // colour so that a white entry stays visible.
+        for (QLegendMarker* entry : c->legend()->markers(line)) {
+            entry->setBrush(toQColor(s.color));
+            entry->setPen(QPen(toQColor(s.lineColor), 1));
+        }
     }
 
     c->setTitle(m.title.visible ? titleHtml(m.title) : QString());

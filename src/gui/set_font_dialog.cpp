@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPixmap>
@@ -99,7 +100,7 @@ SetFontDialog::SetFontDialog(QWidget* parent) : QDialog(parent) {
 void SetFontDialog::load(const ChartFont& current) {
     Font = current;
     const QString name =
-        current.family.empty() ? QApplication::font().family() : qs(current.family);
+        current.family.empty() ? QFontInfo(QApplication::font()).family() : qs(current.family);
     // The family of that name, else the first whose name contains it ("Serif" would
     // otherwise select "DejaVu Serif"), else the first.
     int row = -1;
@@ -114,6 +115,8 @@ void SetFontDialog::load(const ChartFont& current) {
     if (row < 0)
         row = 0;
     familyList->setCurrentRow(row);
+    if (familyList->currentItem() != nullptr)
+        familyList->scrollToItem(familyList->currentItem());
     size_ = current.pointSize > 0 ? current.pointSize : 12;
     sizeBox->setEditText(QString::number(size_));
     const int sizeIndex = sizeBox->findText(QString::number(size_));
