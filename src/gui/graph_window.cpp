@@ -78,8 +78,17 @@ void GraphWindow::setAxisTitleFont(const ChartFont& font) {
     view_->updateChart();
 }
 
+void GraphWindow::showChart() {
+    keepAxesOnShow_ = true;
+    show();
+    raise();
+    keepAxesOnShow_ = false;
+    view_->updateChart();
+}
+
 void GraphWindow::showEvent(QShowEvent* event) {
-    model_.ResetAxesAutomatic();
+    if (!keepAxesOnShow_)
+        model_.ResetAxesAutomatic();
     status_->clear();
     view_->updateChart();
     QMainWindow::showEvent(event);

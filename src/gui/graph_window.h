@@ -35,6 +35,10 @@ class GraphWindow : public QMainWindow {
     void ClearGraph();
     // Fits the axes to the active series with rounded limits and draws again.
     void OptimalAxis();
+    // Shows the window on what a controller put into model() without touching the axes.
+    // Showing the window otherwise resets its axes to automatic range, which would undo an
+    // OptimalAxis a headless controller already ran on the model.
+    void showChart();
     static void NiceAxisRange(double& minimum, double& maximum, double& increment, int n) {
         nagiro::NiceAxisRange(minimum, maximum, increment, n);
     }
@@ -90,6 +94,7 @@ class GraphWindow : public QMainWindow {
     ItemAssignDialog* itemAssignDialog_ = nullptr;
     std::unique_ptr<Prompts> ownPrompts_;
     Prompts* prompts_;
+    bool keepAxesOnShow_ = false;
 };
 
 }  // namespace nagiro::gui

@@ -249,6 +249,19 @@ TEST_F(GraphWindowTest, ShowingResetsAxesToAutomaticAndClearGraphHidesLegend) {
     EXPECT_FALSE(window.chartView()->rightAxisShown());
 }
 
+TEST_F(GraphWindowTest, ShowChartKeepsAxesFittedByAController) {
+    window.hide();
+    window.model().ClearGraph();  // as a headless controller does
+    window.model().series[0].active = true;
+    window.model().series[0].add(0.13, 0);
+    window.model().series[0].add(9.7, 1);
+    window.model().OptimalAxis();
+    window.showChart();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.model().bottom.automatic);
+    EXPECT_NEAR(window.chartView()->drawnRange(0).maximum, 10, 1e-12);
+}
+
 TEST_F(GraphWindowTest, LogarithmicAxisAndFontsForTheSettings) {
     window.model().left.logarithmic = true;
     window.model().left.automatic = true;
