@@ -45,6 +45,42 @@ inline V RotateQuarter(V t) {
     return _mm256_xor_pd(swapped, sign);
 }
 
+struct Twiddles {
+    V w1r, w1i, w2r, w2i, w3r, w3i;
+};
+
+// The twiddles of points k and k + 1 at tw (see fft_kernels.h for the two layouts).
+template <bool Compact>
+inline Twiddles LoadTwiddles(const double* tw) {
+    Twiddles w;
+    w.w1r = _mm256_loadu_pd(tw);
+    w.w1i = _mm256_loadu_pd(tw + 4);
+    if constexpr (Compact) {
+        w.w2r = _mm256_fmsub_pd(w.w1r, w.w1r, _mm256_mul_pd(w.w1i, w.w1i));
+        w.w2i = _mm256_mul_pd(_mm256_add_pd(w.w1r, w.w1r), w.w1i);
+        w.w3r = _mm256_fmsub_pd(w.w1r, w.w2r, _mm256_mul_pd(w.w1i, w.w2i));
+        w.w3i = _mm256_fmadd_pd(w.w1r, w.w2i, _mm256_mul_pd(w.w1i, w.w2r));
+    } else {
+        w.w2r = _mm256_loadu_pd(tw + 8);
+        w.w2i = _mm256_loadu_pd(tw + 12);
+        w.w3r = _mm256_loadu_pd(tw + 16);
+        w.w3i = _mm256_loadu_pd(tw + 20);
+    }
+    return w;
+}
+
+// One radix-4 butterfly on points k, k + 1 of the four quarters, in registers.
+template <bool Inv>
+inline void Butterfly4(V& a0, V& a1, V& a2, V& a3, const Twiddles& w) {
+    const V t0 = _mm256_add_pd(a0, a2), t1 = _mm256_sub_pd(a0, a2);
+    const V t2 = _mm256_add_pd(a1, a3);
+    const V t3 = RotateQuarter<Inv>(_mm256_sub_pd(a1, a3));
+    a0 = _mm256_add_pd(t0, t2);
+    a1 = Twiddled<Inv>(_mm256_sub_pd(t0, t2), w.w2r, w.w2i);
+    a2 = Twiddled<Inv>(_mm256_add_pd(t1, t3), w.w1r, w.w1i);
+    a3 = Twiddled<Inv>(_mm256_sub_pd(t1, t3), w.w3r, w.w3i);
+}
+
 template <bool Inv, bool Compact>
 void Radix4Pass(TComplex* x, std::size_t n, const double* tw) {
     const std::size_t q = n / 4;  // even: n ≥ 8
@@ -54,27 +90,13 @@ void Radix4Pass(TComplex* x, std::size_t n, const double* tw) {
     TComplex* x3 = x + 3 * q;
     constexpr std::size_t step = Compact ? kDoublesPerCompactPair : kDoublesPerTwiddlePair;
     for (std::size_t k = 0; k < q; k += 2, tw += step) {
-        const V w1r = _mm256_loadu_pd(tw), w1i = _mm256_loadu_pd(tw + 4);
-        V w2r, w2i, w3r, w3i;
-        if constexpr (Compact) {
-            w2r = _mm256_fmsub_pd(w1r, w1r, _mm256_mul_pd(w1i, w1i));
-            w2i = _mm256_mul_pd(_mm256_add_pd(w1r, w1r), w1i);
-            w3r = _mm256_fmsub_pd(w1r, w2r, _mm256_mul_pd(w1i, w2i));
-            w3i = _mm256_fmadd_pd(w1r, w2i, _mm256_mul_pd(w1i, w2r));
-        } else {
-            w2r = _mm256_loadu_pd(tw + 8);
-            w2i = _mm256_loadu_pd(tw + 12);
-            w3r = _mm256_loadu_pd(tw + 16);
-            w3i = _mm256_loadu_pd(tw + 20);
-        }
-        const V a0 = Load(x0 + k), a1 = Load(x1 + k), a2 = Load(x2 + k), a3 = Load(x3 + k);
-        const V t0 = _mm256_add_pd(a0, a2), t1 = _mm256_sub_pd(a0, a2);
-        const V t2 = _mm256_add_pd(a1, a3);
-        const V t3 = RotateQuarter<Inv>(_mm256_sub_pd(a1, a3));
-        Store(x0 + k, _mm256_add_pd(t0, t2));
-        Store(x1 + k, Twiddled<Inv>(_mm256_sub_pd(t0, t2), w2r, w2i));
-        Store(x2 + k, Twiddled<Inv>(_mm256_add_pd(t1, t3), w1r, w1i));
-        Store(x3 + k, Twiddled<Inv>(_mm256_sub_pd(t1, t3), w3r, w3i));
+        const Twiddles w = LoadTwiddles<Compact>(tw);
+        V a0 = Load(x0 + k), a1 = Load(x1 + k), a2 = Load(x2 + k), a3 = Load(x3 + k);
+        Butterfly4<Inv>(a0, a1, a2, a3, w);
+        Store(x0 + k, a0);
+        Store(x1 + k, a1);
+        Store(x2 + k, a2);
+        Store(x3 + k, a3);
     }
 }
 
@@ -85,22 +107,25 @@ inline V SumDiff(V v) {
     return _mm256_fmadd_pd(high, _mm256_setr_pd(1.0, 1.0, -1.0, -1.0), low);
 }
 
+// Radix-4 butterfly without twiddles on the block of 4 points (lo, hi), into out.
+template <bool Inv>
+inline void Last4(V lo, V hi, TComplex* out) {
+    const V rotateHigh =
+        Inv ? _mm256_setr_pd(0.0, 0.0, -0.0, 0.0) : _mm256_setr_pd(0.0, 0.0, 0.0, -0.0);
+    const V t = _mm256_add_pd(lo, hi);  // t0 = a0 + a2, t2 = a1 + a3
+    V u = _mm256_sub_pd(lo, hi);        // t1 = a0 − a2, a1 − a3
+    // Rotate the high half by ∓i: swap its Re/Im, then flip one sign.
+    u = _mm256_blend_pd(u, _mm256_permute_pd(u, 0b0101), 0b1100);
+    u = _mm256_xor_pd(u, rotateHigh);
+    Store(out, SumDiff(t));
+    Store(out + 2, SumDiff(u));
+}
+
 // Last radix-4 pass (blocks of 4, twiddles 1) over n points.
 template <bool Inv>
 void Radix4Last(const TComplex* x, TComplex* out, std::size_t n) {
-    const V rotateHigh =
-        Inv ? _mm256_setr_pd(0.0, 0.0, -0.0, 0.0) : _mm256_setr_pd(0.0, 0.0, 0.0, -0.0);
-    for (std::size_t b = 0; b < n; b += 4) {
-        const V lo = Load(x + b);           // a0 a1
-        const V hi = Load(x + b + 2);       // a2 a3
-        const V t = _mm256_add_pd(lo, hi);  // t0 = a0 + a2, t2 = a1 + a3
-        V u = _mm256_sub_pd(lo, hi);        // t1 = a0 − a2, a1 − a3
-        // Rotate the high half by ∓i: swap its Re/Im, then flip one sign.
-        u = _mm256_blend_pd(u, _mm256_permute_pd(u, 0b0101), 0b1100);
-        u = _mm256_xor_pd(u, rotateHigh);
-        Store(out + b, SumDiff(t));
-        Store(out + b + 2, SumDiff(u));
-    }
+    for (std::size_t b = 0; b < n; b += 4)
+        Last4<Inv>(Load(x + b), Load(x + b + 2), out + b);
 }
 
 void Radix2Last(const TComplex* x, TComplex* out, std::size_t n) {
@@ -108,18 +133,60 @@ void Radix2Last(const TComplex* x, TComplex* out, std::size_t n) {
         Store(out + b, SumDiff(Load(x + b)));
 }
 
+// The pass on blocks of 16 fused with the last radix-4 pass: each block is read once.
+template <bool Inv>
+void Last16(const TComplex* x, TComplex* out, std::size_t n, const double* tw) {
+    const Twiddles w01 = LoadTwiddles<false>(tw);
+    const Twiddles w23 = LoadTwiddles<false>(tw + kDoublesPerTwiddlePair);
+    for (std::size_t b = 0; b < n; b += 16) {
+        const TComplex* in = x + b;
+        V a0 = Load(in), a1 = Load(in + 4), a2 = Load(in + 8), a3 = Load(in + 12);
+        V c0 = Load(in + 2), c1 = Load(in + 6), c2 = Load(in + 10), c3 = Load(in + 14);
+        Butterfly4<Inv>(a0, a1, a2, a3, w01);
+        Butterfly4<Inv>(c0, c1, c2, c3, w23);
+        Last4<Inv>(a0, c0, out + b);
+        Last4<Inv>(a1, c1, out + b + 4);
+        Last4<Inv>(a2, c2, out + b + 8);
+        Last4<Inv>(a3, c3, out + b + 12);
+    }
+}
+
+// The pass on blocks of 8 fused with the last radix-2 stage.
+template <bool Inv>
+void Last8(const TComplex* x, TComplex* out, std::size_t n, const double* tw) {
+    const Twiddles w = LoadTwiddles<false>(tw);
+    for (std::size_t b = 0; b < n; b += 8) {
+        V a0 = Load(x + b), a1 = Load(x + b + 2), a2 = Load(x + b + 4), a3 = Load(x + b + 6);
+        Butterfly4<Inv>(a0, a1, a2, a3, w);
+        Store(out + b, SumDiff(a0));
+        Store(out + b + 2, SumDiff(a1));
+        Store(out + b + 4, SumDiff(a2));
+        Store(out + b + 6, SumDiff(a3));
+    }
+}
+
 template <bool Inv>
 void InCache(TComplex* x, TComplex* out, std::size_t n, const Plan& plan, std::size_t level) {
     std::size_t s = n;
-    for (; s >= 8; s /= 4, ++level) {
+    for (; s > 16; s /= 4, ++level) {
         const double* tw = plan.passTw + plan.passOffset[level];
         for (std::size_t b = 0; b < n; b += s)
             Radix4Pass<Inv, false>(x + b, s, tw);
     }
-    if (s == 4) {
-        Radix4Last<Inv>(x, out, n);
-    } else {
-        Radix2Last(x, out, n);
+    // Lengths 2 and 4 have no twiddled pass at all, hence no table entry.
+    switch (s) {
+        case 16:
+            Last16<Inv>(x, out, n, plan.passTw + plan.passOffset[level]);
+            break;
+        case 8:
+            Last8<Inv>(x, out, n, plan.passTw + plan.passOffset[level]);
+            break;
+        case 4:
+            Radix4Last<Inv>(x, out, n);
+            break;
+        default:
+            Radix2Last(x, out, n);
+            break;
     }
 }
 
