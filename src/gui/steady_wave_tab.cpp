@@ -11,6 +11,7 @@
 
 #include "form_fields.h"
 #include "graph_window.h"
+#include "table_menu.h"
 #include "waves/steady_wave_graph.h"
 
 namespace nagiro::gui {
@@ -57,6 +58,8 @@ SteadyWaveTab::SteadyWaveTab(const TabContext* context, QWidget* parent)
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->horizontalHeader()->setDefaultSectionSize(190);
     grid_->verticalHeader()->setDefaultSectionSize(25);
+    // The shared copy menu and cell painting of every result grid.
+    AttachTablePopupMenu(grid_);
 
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
