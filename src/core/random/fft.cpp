@@ -1,6 +1,11 @@
 #include "random/fft.h"
 
 #include <cmath>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,6 +44,22 @@ void Transform(TComplex* x, const fft_detail::Plan& plan, bool inverse, bool por
     fft_detail::TransformPortable(x, plan, inverse);
 }
 
+// The gather reads the scratch array all over; with 4 KiB pages a large transform spends much
+// of that time in page walks, so the kernel is asked for huge pages before it is first
+// touched (a hint: without transparent huge pages nothing changes).
+void AdviseHugePages(void* data, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(kHuge - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 void CheckLength(std::size_t N) {
     if (!IsPowerOfTwo(N) || N > kMaxLength) {
         throw std::invalid_argument("TFFT: length " + std::to_string(N) +
@@ -58,6 +79,10 @@ void TFFT::init(std::size_t N) {
     BITR(N);
     WTAB(N);
     BuildPassTwiddles();
+    scratch_.clear();
+    scratch_.shrink_to_fit();
+    scratch_.reserve(N);
+    AdviseHugePages(scratch_.data(), N * sizeof(TComplex));
     scratch_.assign(N, TComplex{});
     n_ = N;
 }
