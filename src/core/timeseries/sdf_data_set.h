@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,19 @@ struct TimeSeriesHeader {
     std::vector<std::string> ChScale = std::vector<std::string>(kMaxItems);
     std::vector<float> A = std::vector<float>(kMaxItems, 1.0f);
     std::vector<float> B = std::vector<float>(kMaxItems, 0.0f);
+};
+
+// Where the bursts of the TSD file last read begin (offsets of their "No." lines), valid
+// while the file, NS and Nch2 stay the same.
+struct TsdBurstIndex {
+    bool valid = false;
+    bool version1 = false;
+    std::string path;
+    uint64_t size = 0;
+    std::filesystem::file_time_type mtime{};
+    int32_t ns = 0;
+    int16_t nch2 = 0;
+    std::vector<uint64_t> labels;  // labels[k]: offset of the line "No.k+1"
 };
 
 class SdfDataSet : public TimeSeriesHeader {
@@ -159,6 +173,7 @@ class SdfDataSet : public TimeSeriesHeader {
     // TSD bursts must be appended in order; the next one expected for SaveFileName.
     std::string tsdAppendFile_;
     int tsdNextBurst_ = 0;
+    TsdBurstIndex tsdIndex_;
 
     // The file the burst writers write: the pending temporary file or SaveFileName.
     std::string writeTarget() const;

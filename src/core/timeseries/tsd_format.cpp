@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include "common/calc_error.h"
 #include "common/field_parse.h"
@@ -14,6 +16,7 @@
 #include "format/number_format.h"
 #include "timeseries/date_time.h"
 #include "timeseries/file_io.h"
+#include "timeseries/line_reader.h"
 #include "timeseries/sdf_data_set.h"
 #include "timeseries/sjis_field.h"
 
@@ -26,31 +29,6 @@ constexpr std::string_view kTsdVer1 = "Time Series Data Text Format Ver.1";
 constexpr std::string_view kTsdVer2 = "Time Series Data Text Format Ver.2";
 constexpr std::string_view kCrLf = "\r\n";
 
-// Lines of a text held in memory. Past the end every line reads empty, as the platform's
-// text reader does; atEnd() tells the callers that must not go on reading.
-class LineCursor {
-  public:
-    explicit LineCursor(std::string_view text) : text_(text) {}
-    bool atEnd() const { return pos_ >= text_.size(); }
-    size_t remaining() const { return text_.size() - std::min(pos_, text_.size()); }
-    std::string_view next() {
-        if (atEnd())
-            return {};
-        size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos)
-            end = text_.size();
-        std::string_view line = text_.substr(pos_, end - pos_);
-        pos_ = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        return line;
-    }
-
-  private:
-    std::string_view text_;
-    size_t pos_ = 0;
-};
-
 std::string_view beforeBlank(std::string_view line) {
     return line.substr(0, line.find(' '));
 }
@@ -60,7 +38,7 @@ int readInt16Field(std::string_view text) {
 }
 
 // Skips the comment lines and the start-time line; false at the end of the file.
-bool skipCommentAndStartTime(LineCursor& lines) {
+bool skipCommentAndStartTime(LineReader& lines) {
     lines.next();  // the first comment line, whatever it holds
     while (!lines.atEnd()) {
         if (ParseDateTimeLine(lines.next()))
@@ -117,8 +95,10 @@ int UnitIndexOf(std::string_view line) {
 }
 
 bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
-    const std::string text = tsio::readWholeFile(FL);
-    LineCursor lines(text);
+    tsdIndex_ = {};
+    const uint64_t size = tsio::fileSize(FL);
+    tsio::File f = tsio::openOrThrow(FL, "rb");
+    LineReader lines(f.get(), 0, size);
     const std::string_view first = lines.next();
     if (first.find(kTsdMagic) == std::string_view::npos) {
         prompts.error(std::string(sdfmsg::kFormatMismatch));
@@ -318,36 +298,71 @@ bool SdfDataSet::WriteTSDData(int iBlock) {
 
 namespace {
 
-// Positions lines at the first sample line of burst iBlock of a TSD file; shows the
-// message and returns false when the burst is not there.
-bool locateBurst(LineCursor& lines, int iBlock, int NS, int Nch2, Prompts& prompts) {
-    const std::string_view first = lines.next();
-    const bool v1 = first == kTsdVer1;
-    if (!v1 && first != kTsdVer2) {
-        prompts.error(std::string(sdfmsg::kNoData));
-        return false;
+// Opens the lines of SDFfile at the first sample line of burst iBlock; shows the message and
+// returns false when the burst is not there. The offsets of the burst labels passed on the
+// way are kept in index, so reading the bursts of a file one after the other reads the file
+// once instead of once per burst.
+bool locateBurst(std::optional<LineReader>& lines, std::FILE* f, uint64_t size,
+                 const std::string& path, TsdBurstIndex& index, int iBlock, int NS, int Nch2,
+                 Prompts& prompts) {
+    std::error_code ec;
+    const auto mtime = std::filesystem::last_write_time(path, ec);
+    const bool valid = index.valid && index.path == path && index.size == size &&
+                       index.mtime == mtime && index.ns == NS && index.nch2 == Nch2;
+    if (!valid) {
+        index = {};
+        lines.emplace(f, 0, size);
+        const std::string_view first = lines->next();
+        const bool v1 = first == kTsdVer1;
+        if (!v1 && first != kTsdVer2) {
+            prompts.error(std::string(sdfmsg::kNoData));
+            return false;
+        }
+        if (!skipCommentAndStartTime(*lines)) {
+            prompts.error(std::string(sdfmsg::kTooFewData));
+            return false;
+        }
+        // Version 1: 6 header lines, version 2: 9 lines, after the start time.
+        for (int i = 0; i < (v1 ? 6 : 9); ++i)
+            lines->next();
+        index.valid = true;
+        index.version1 = v1;
+        index.path = path;
+        index.size = size;
+        index.mtime = mtime;
+        index.ns = NS;
+        index.nch2 = Nch2;
+        index.labels.push_back(lines->position());
     }
-    if (!skipCommentAndStartTime(lines)) {
-        prompts.error(std::string(sdfmsg::kTooFewData));
-        return false;
-    }
-    if (v1) {
-        for (int i = 0; i < 6; ++i)
-            lines.next();
+    // A version 1 file holds one burst whatever iBlock is, without a label line.
+    if (index.version1) {
+        lines.emplace(f, index.labels[0], size);
         return true;
     }
-    for (int i = 0; i < 9; ++i)
-        lines.next();
     const uint64_t L = static_cast<uint64_t>(NS) + (Nch2 > 0 ? 1 : 0);
+    const size_t known = std::min(static_cast<size_t>(iBlock), index.labels.size() - 1);
+    lines.emplace(f, index.labels[known], size);
     // A burst beyond the end stops at the end of the file instead of counting empty lines.
-    const uint64_t skip = static_cast<uint64_t>(iBlock) * (L + 1);
-    for (uint64_t i = 0; i < skip && !lines.atEnd(); ++i)
-        lines.next();
-    if (lines.next() != "No." + std::to_string(iBlock + 1)) {
+    for (size_t k = known; k < static_cast<size_t>(iBlock) && !lines->atEnd(); ++k) {
+        for (uint64_t i = 0; i < L + 1 && !lines->atEnd(); ++i)
+            lines->next();
+        if (k + 1 == index.labels.size() && !lines->atEnd()) {
+            index.labels.push_back(lines->position());
+        }
+    }
+    if (lines->next() != "No." + std::to_string(iBlock + 1)) {
         prompts.error(std::string(sdfmsg::kBadBlock));
         return false;
     }
     return true;
+}
+
+// Notes where the burst after iBlock begins once its lines have been read.
+void noteBurstEnd(TsdBurstIndex& index, int iBlock, const LineReader& lines) {
+    if (index.valid && !index.version1 && static_cast<size_t>(iBlock) + 1 == index.labels.size() &&
+        !lines.atEnd()) {
+        index.labels.push_back(lines.position());
+    }
 }
 
 }  // namespace
@@ -359,10 +374,13 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
         (Nch > 0 && DataInt[0].size() != static_cast<size_t>(NS))) {
         ReserveMemArea();
     }
-    const std::string text = tsio::readWholeFile(SDFfile);
-    LineCursor lines(text);
-    if (!locateBurst(lines, iBlock, NS, Nch2, prompts))
+    const uint64_t size = tsio::fileSize(SDFfile);
+    tsio::File f = tsio::openOrThrow(SDFfile, "rb");
+    std::optional<LineReader> reader;
+    if (!locateBurst(reader, f.get(), size, SDFfile, tsdIndex_, iBlock, NS, Nch2, prompts)) {
         return false;
+    }
+    LineReader& lines = *reader;
 
     bool asked = false;
     // Raw value of one field; false when the user declines to mark out-of-range values.
@@ -413,16 +431,20 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
                 return false;
         }
     }
+    noteBurstEnd(tsdIndex_, iBlock, lines);
     return true;
 }
 
 bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData, Prompts& prompts) {
     if (iBlock < 0 || ich < 0 || ich >= Nch || NS < 0)
         return false;
-    const std::string text = tsio::readWholeFile(SDFfile);
-    LineCursor lines(text);
-    if (!locateBurst(lines, iBlock, NS, Nch2, prompts))
+    const uint64_t size = tsio::fileSize(SDFfile);
+    tsio::File f = tsio::openOrThrow(SDFfile, "rb");
+    std::optional<LineReader> reader;
+    if (!locateBurst(reader, f.get(), size, SDFfile, tsdIndex_, iBlock, NS, Nch2, prompts)) {
         return false;
+    }
+    LineReader& lines = *reader;
     std::vector<std::string_view> fields;
     ChData.resize(static_cast<size_t>(NS));
     for (int i = 0; i < NS; ++i) {
@@ -435,6 +457,11 @@ bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData,
         const std::string_view f = j < fields.size() ? fields[j] : std::string_view();
         ChData[static_cast<size_t>(i)] =
             f.empty() || f == "=" ? MissingPhysicalValue : readFloat(f);
+    }
+    if (Nch2 == 0 || !lines.atEnd()) {
+        if (Nch2 > 0)
+            lines.next();
+        noteBurstEnd(tsdIndex_, iBlock, lines);
     }
     return true;
 }

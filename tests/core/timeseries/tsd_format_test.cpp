@@ -240,6 +240,45 @@ TEST(TsdRead, BurstLocationErrors) {
     }
 }
 
+// The loaders remember where the bursts begin; any order, and a file that changed, must
+// still give the right burst.
+TEST(TsdRead, BurstsInAnyOrderAndAfterTheFileChanged) {
+    ScratchDir dir;
+    ScriptPrompts prompts;
+    SdfDataSet writer;
+    setExampleHeader(writer);
+    writer.Iteration = 5;
+    ASSERT_TRUE(writer.SaveHeaderAs(dir.file("many.tsd"), prompts));
+    for (int k = 0; k < 5; ++k) {
+        fillExampleBurst(writer, k);
+        ASSERT_TRUE(writer.WriteTSDData(k));
+    }
+    SdfDataSet ds;
+    ASSERT_TRUE(ds.ExecLoadHeader(dir.file("many.tsd"), prompts));
+    std::vector<double> ch;
+    for (int k : {3, 0, 1, 2, 4, 1, 4}) {
+        ASSERT_TRUE(ds.LoadTSDData(k, prompts)) << k;
+        EXPECT_EQ(ds.DataInt[0][0], 100 + k);
+        EXPECT_EQ(ds.DataInt2[0], 25 + k);
+        ASSERT_TRUE(ds.LoadTSDChData(k, 1, ch, prompts)) << k;
+        EXPECT_NEAR(ch[2], 5 - 0.01 * (1 + k), 1e-6);
+    }
+    EXPECT_FALSE(ds.LoadTSDData(5, prompts));
+    EXPECT_TRUE(prompts.log.size() == 1 && prompts.log[0] == "error: ブロックデータ異常");
+
+    // The same name with a longer comment: every burst moves.
+    writer.Comment = "a comment\r\nof two lines";
+    writer.Iteration = 2;
+    prompts.answers = {true};
+    ASSERT_TRUE(writer.SaveHeaderAs(dir.file("many.tsd"), prompts));
+    for (int k = 0; k < 2; ++k) {
+        fillExampleBurst(writer, 10 + k);
+        ASSERT_TRUE(writer.WriteTSDData(k));
+    }
+    ASSERT_TRUE(ds.LoadTSDData(1, prompts));
+    EXPECT_EQ(ds.DataInt[0][0], 111);
+}
+
 TEST(TsdRead, Version1IsOneBurstInMilliseconds) {
     ScratchDir dir;
     writeBytes(dir.file("v1.tsd"),
