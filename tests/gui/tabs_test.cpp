@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "file_dialogs.h"
 #include "radio_group.h"
@@ -127,6 +128,24 @@ TEST_F(TabTest, SteadyWaveStatusRefreshesWhileTyping) {
     find<QLineEdit>(tab, "EditHeight")->setText("");  // height: read at once
     EXPECT_EQ(log, std::vector<std::string>{"error: '' は浮動小数点数ではありません"});
     EXPECT_EQ(tab.statusPanel(0)->text(), "Ur = 15.1(<40：ストークス波適用範囲)");
+}
+
+TEST_F(TabTest, SteadyWaveEnterMovesDownTheFirstFieldsAndNeverCalculates) {
+    SteadyWaveTab tab(&context, nullptr);
+    tab.show();
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    auto* depth = find<QLineEdit>(tab, "EditDepth");
+    auto* period = find<QLineEdit>(tab, "EditPeriod");
+    auto* height = find<QLineEdit>(tab, "EditHeight");
+    depth->setFocus();
+    QTest::keyClick(depth, Qt::Key_Return);
+    EXPECT_TRUE(period->hasFocus());
+    QTest::keyClick(period, Qt::Key_Return);
+    EXPECT_TRUE(height->hasFocus());
+    QTest::keyClick(height, Qt::Key_Return);
+    EXPECT_TRUE(height->hasFocus());
+    EXPECT_EQ(tab.resultGrid()->rowCount(), 0);  // nothing ran
 }
 
 TEST(FileDialogs, FiltersAndDefaultExtension) {
