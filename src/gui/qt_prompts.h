@@ -16,6 +16,7 @@ class QtPrompts : public Prompts {
     void information(const std::string& text) override;
 
   private:
+    QWidget* owner() const;
     QWidget* parent_;
 };
 

@@ -114,6 +114,16 @@ TEST_F(MainWindowTest, ClosingWritesTheNineSectionsAndTheNextStartRestoresThem) 
     EXPECT_EQ(log.back(), "error: 'abc' は浮動小数点数ではありません");
 }
 
+TEST_F(MainWindowTest, AFailedWriteOnCloseIsReported) {
+    auto w = std::make_unique<MainWindow>(MainWindowOptions{"/nonexistent-nagiro-dir/nagiro.ini"});
+    w->setPrompts(std::make_unique<RecordingPrompts>(&log));
+    w->show();
+    EXPECT_TRUE(log.empty());  // an unreadable file leaves the defaults without a message
+    w->close();
+    EXPECT_EQ(log, std::vector<std::string>{
+                       "error: /nonexistent-nagiro-dir/nagiro.ini に書き込めません"});
+}
+
 TEST_F(MainWindowTest, AStoredSizeSmallerThanTheDesignSizeIsIgnored) {
     settings.write("[Main]\nWidth=300\nHeight=200\nLeft=5\nTop=6\n");
     auto w = open();
