@@ -41,6 +41,20 @@ void BM_TFFT(benchmark::State& state) {
     SetCounters(state, N);
 }
 
+// The portable kernel, for processors without AVX2.
+void BM_TFFT_Portable(benchmark::State& state) {
+    const auto N = static_cast<std::size_t>(state.range(0));
+    auto x = Signal(N);
+    nagiro::TFFT fft;
+    fft.UsePortableKernel(true);
+    fft.init(N);
+    for (auto _ : state) {
+        fft.Execute(N, false, x);
+        benchmark::ClobberMemory();
+    }
+    SetCounters(state, N);
+}
+
 void BM_TFFT_Inverse(benchmark::State& state) {
     const auto N = static_cast<std::size_t>(state.range(0));
     auto x = Signal(N);
@@ -122,6 +136,11 @@ void PowersOfTwo(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_TFFT)->Apply(PowersOfTwo);
 BENCHMARK(BM_FFTW_Estimate)->Apply(PowersOfTwo);
 BENCHMARK(BM_FFTW_Measure)->Apply(PowersOfTwo);
+BENCHMARK(BM_TFFT_Portable)
+    ->Arg(1 << 10)
+    ->Arg(1 << 16)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TFFT_Inverse)->Arg(1 << 16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TDFT_Forward)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TDFT_FreshObject)->Arg(100000)->Unit(benchmark::kMillisecond);

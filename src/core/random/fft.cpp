@@ -2,15 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "random/fft_kernels.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
-#include <stdexcept>
-#include <string>
-#include <utility>
-
-#include "random/fft_kernels.h"
 
 namespace nagiro {
 
@@ -53,7 +52,8 @@ void AdviseHugePages(void* data, std::size_t bytes) {
     const auto begin = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
     const std::uintptr_t last = (begin + bytes) & ~(kHuge - 1);
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #else
     (void)data;
     (void)bytes;

@@ -9,7 +9,9 @@
 // bit-reversed intermediate, natural-order output after the bit-reversal permutation. The
 // passes are radix 4 (two radix-2 stages fused, same intermediate order) with a final radix-2
 // stage when log2 N is odd. Blocks larger than the cache are split depth-first, so each
-// sub-transform runs in cache once its first pass is done.
+// sub-transform runs in cache once its first pass is done. The last pass writes into a scratch
+// array of the object, from which a tiled gather puts the result back in natural order.
+// On x86-64 processors with AVX2 and FMA the passes run two points per vector register.
 //
 // Each TFFT object owns its tables, so objects of different lengths can be used in any order.
 
