@@ -31,18 +31,20 @@ struct Shape {
 constexpr Shape kSdfShape{8, 655360, 10};
 constexpr Shape kTsdShape{4, 100000, 2};
 
-std::filesystem::path benchDir() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("nagiro_sdf_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(benchDir(), ec);
-        });
-        return d;
-    }();
-    return dir;
+// A private folder, removed when the program ends.
+struct BenchDir {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("nagiro_sdf_bench_" + std::to_string(::getpid()));
+    BenchDir() { std::filesystem::create_directories(path); }
+    ~BenchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+const std::filesystem::path& benchDir() {
+    static const BenchDir dir;
+    return dir.path;
 }
 
 void fillDataSet(SdfDataSet& ds, const Shape& s) {

@@ -121,4 +121,27 @@ inline void encodeInt16(const int16_t* src, size_t count, char* dst) {
     }
 }
 
+// A burst is stored sample-major (value of sample i of channel j at i·nch + j) and held
+// channel-major. The sample loop is the outer one, so the file bytes are read or written
+// in order and each channel array is walked in order as well.
+inline void deinterleaveBurst(const char* src, size_t nch, size_t ns, int16_t* const* channels) {
+    const auto* p = reinterpret_cast<const unsigned char*>(src);
+    for (size_t i = 0; i < ns; ++i) {
+        for (size_t j = 0; j < nch; ++j, p += 2) {
+            channels[j][i] = static_cast<int16_t>(p[0] | (p[1] << 8));
+        }
+    }
+}
+
+inline void interleaveBurst(const int16_t* const* channels, size_t nch, size_t ns, char* dst) {
+    auto* p = reinterpret_cast<unsigned char*>(dst);
+    for (size_t i = 0; i < ns; ++i) {
+        for (size_t j = 0; j < nch; ++j, p += 2) {
+            const auto u = static_cast<uint16_t>(channels[j][i]);
+            p[0] = static_cast<unsigned char>(u & 0xFF);
+            p[1] = static_cast<unsigned char>(u >> 8);
+        }
+    }
+}
+
 }  // namespace nagiro

@@ -174,10 +174,13 @@ class SdfDataSet : public TimeSeriesHeader {
     std::string tsdAppendFile_;
     int tsdNextBurst_ = 0;
     TsdBurstIndex tsdIndex_;
+    std::string ioBuffer_;  // one burst of file bytes, kept between calls
 
     // The file the burst writers write: the pending temporary file or SaveFileName.
     std::string writeTarget() const;
     void noteBurstWritten(int iBlock);
+    // The counts describe a burst of valid size (LRecBlock not capped at 32 bits).
+    bool burstFits() const;
 };
 
 // (value, unit) of a millisecond count in the largest unit that holds it as a whole number.

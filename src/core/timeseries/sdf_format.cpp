@@ -219,6 +219,8 @@ bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
 }
 
 bool SdfDataSet::WriteSDFData(int iBlock) {
+    if (!burstFits())
+        return false;
     CalcRecordSizes();
     if (iBlock < 0 || NS < 1 || Nch < 1 || Nch > kMaxIntervalChannels || Nch2 < 0 ||
         Nch + Nch2 > kMaxItems || DataInt2.size() < static_cast<size_t>(Nch2)) {
@@ -233,15 +235,13 @@ bool SdfDataSet::WriteSDFData(int iBlock) {
     if (p >= (uint64_t{1} << 32))
         return false;
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
-    std::vector<int16_t> values(ns * nch + static_cast<size_t>(Nch2));
-    for (size_t j = 0; j < nch; ++j) {
-        const int16_t* src = DataInt[j].data();
-        for (size_t i = 0; i < ns; ++i)
-            values[i * nch + j] = src[i];
-    }
-    std::copy_n(DataInt2.begin(), Nch2, values.begin() + static_cast<ptrdiff_t>(ns * nch));
-    std::string bytes(values.size() * 2, '\0');
-    encodeInt16(values.data(), values.size(), bytes.data());
+    std::vector<const int16_t*> channels(nch);
+    for (size_t j = 0; j < nch; ++j)
+        channels[j] = DataInt[j].data();
+    std::string& bytes = ioBuffer_;
+    bytes.resize((ns * nch + static_cast<size_t>(Nch2)) * 2);
+    interleaveBurst(channels.data(), nch, ns, bytes.data());
+    encodeInt16(DataInt2.data(), static_cast<size_t>(Nch2), bytes.data() + ns * nch * 2);
 
     const std::string target = writeTarget();
     // The header writer created the file; a missing one is not created here.
@@ -255,39 +255,49 @@ bool SdfDataSet::WriteSDFData(int iBlock) {
     return true;
 }
 
+bool SdfDataSet::burstFits() const {
+    if (Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 || Nch + Nch2 > kMaxItems || NS < 0) {
+        return false;
+    }
+    const uint64_t bytes = (static_cast<uint64_t>(NS) * static_cast<uint64_t>(Nch) + Nch2) * 2;
+    return bytes <= UINT32_MAX;
+}
+
 bool SdfDataSet::LoadSDFData(int iBlock) {
     if (iBlock < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 || NS < 0)
         return false;
+    if (!burstFits())
+        return false;
     CalcRecordSizes();
-    if (DataInt2.size() != static_cast<size_t>(Nch2) ||
-        (Nch > 0 && DataInt[0].size() != static_cast<size_t>(NS))) {
+    bool sized = DataInt2.size() >= static_cast<size_t>(Nch2);
+    for (int j = 0; j < Nch; ++j)
+        sized = sized && DataInt[j].size() >= static_cast<size_t>(NS);
+    if (!sized)
         ReserveMemArea();
-    }
     tsio::File f = tsio::openOrThrow(SDFfile, "rb");
-    std::string bytes;
+    std::string& bytes = ioBuffer_;
     tsio::readRange(f.get(),
                     static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
                     LRecBlock, bytes);
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
-    std::vector<int16_t> values(bytes.size() / 2);
-    decodeInt16(bytes.data(), values.size(), values.data());
-    for (size_t j = 0; j < nch; ++j) {
-        int16_t* dst = DataInt[j].data();
-        for (size_t i = 0; i < ns; ++i)
-            dst[i] = values[i * nch + j];
-    }
-    std::copy_n(values.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
+    std::vector<int16_t*> channels(nch);
+    for (size_t j = 0; j < nch; ++j)
+        channels[j] = DataInt[j].data();
+    deinterleaveBurst(bytes.data(), nch, ns, channels.data());
+    decodeInt16(bytes.data() + ns * nch * 2, static_cast<size_t>(Nch2), DataInt2.data());
     return true;
 }
 
 bool SdfDataSet::LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData) {
     if (iBlock < 0 || ich < 0 || ich >= Nch || Nch > kMaxIntervalChannels || NS < 0)
         return false;
+    if (!burstFits())
+        return false;
     CalcRecordSizes();
     tsio::File f = tsio::openOrThrow(SDFfile, "rb");
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
     // One read of the burst's interval values, then one pass over them.
-    std::string bytes;
+    std::string& bytes = ioBuffer_;
     tsio::readRange(f.get(),
                     static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
                     ns * nch * 2, bytes);
