@@ -92,6 +92,27 @@ class ByteWriter {
     std::string buf_;
 };
 
+// An unsigned 16-bit length L, then L bytes; the string ends at the first zero byte among
+// them. False when the bytes are not all there.
+inline bool ReadShortString(ByteReader& r, std::string& out) {
+    uint16_t length = 0;
+    if (!r.read(length) || !r.readBytes(length, out))
+        return false;
+    out.resize(std::string_view(out).find('\0') == std::string_view::npos
+                   ? out.size()
+                   : std::string_view(out).find('\0'));
+    return true;
+}
+
+// The length as unsigned 16 bits, then the bytes; false (nothing written) beyond 65,535 bytes.
+inline bool WriteShortString(ByteWriter& w, std::string_view s) {
+    if (s.size() > 65535)
+        return false;
+    w.put(static_cast<uint16_t>(s.size()));
+    w.putBytes(s);
+    return true;
+}
+
 // 16-bit samples between a packed little-endian byte block and host integers. On a
 // little-endian host both are plain copies, which keeps a burst at memory speed.
 inline void decodeInt16(const char* src, size_t count, int16_t* dst) {

@@ -172,20 +172,21 @@ bool SdfDataSet::SaveHeaderAs(const std::string& FL, Prompts& prompts) {
     return true;
 }
 
-void SdfDataSet::noteBurstWritten(int iBlock) {
+bool SdfDataSet::noteBurstWritten(int iBlock) {
     if (!pending_.active || !tsio::samePath(SaveFileName, pending_.target))
-        return;
+        return true;
     if (pending_.kind == TFileKind::flkdSDF) {
         if (iBlock >= 0 && static_cast<size_t>(iBlock) < pending_.written.size()) {
             pending_.written[static_cast<size_t>(iBlock)] = true;
         }
         if (std::all_of(pending_.written.begin(), pending_.written.end(),
                         [](bool b) { return b; })) {
-            FinishSave();
+            return FinishSave();
         }
     } else if (iBlock + 1 >= Iteration) {
-        FinishSave();
+        return FinishSave();
     }
+    return true;
 }
 
 bool SdfDataSet::FinishSave() {

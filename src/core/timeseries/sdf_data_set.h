@@ -178,7 +178,8 @@ class SdfDataSet : public TimeSeriesHeader {
 
     // The file the burst writers write: the pending temporary file or SaveFileName.
     std::string writeTarget() const;
-    void noteBurstWritten(int iBlock);
+    // Puts a pending save in place after its last burst; false when that fails.
+    bool noteBurstWritten(int iBlock);
     // The counts describe a burst of valid size (LRecBlock not capped at 32 bits).
     bool burstFits() const;
 };

@@ -136,17 +136,14 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
         }
         if (h.AddrExt > 0 && static_cast<uint64_t>(h.AddrExt) < size) {
             // A length that runs past the end keeps the 160 bytes of the header.
-            std::string len;
-            uint16_t L = 0;
-            if (static_cast<uint64_t>(h.AddrExt) + 2 <= size) {
-                tsio::readRange(f.get(), static_cast<uint64_t>(h.AddrExt), 2, len);
-                ByteReader(len).read(L);
-                if (static_cast<uint64_t>(h.AddrExt) + 2 + L <= size) {
-                    std::string bytes;
-                    tsio::readRange(f.get(), static_cast<uint64_t>(h.AddrExt) + 2, L, bytes);
-                    h.Comment = fromSjis(untilZero(bytes));
-                }
-            }
+            const uint64_t avail =
+                std::min<uint64_t>(size - static_cast<uint64_t>(h.AddrExt), 2 + 65535);
+            std::string ext;
+            tsio::readRange(f.get(), static_cast<uint64_t>(h.AddrExt), avail, ext);
+            ByteReader er(ext);
+            std::string comment;
+            if (ReadShortString(er, comment))
+                h.Comment = fromSjis(comment);
         }
     }
     const TimeSeriesHeader previous = *this;
@@ -211,9 +208,8 @@ bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
     bool ok = tsio::writeAt(f.get(), 0, w.bytes());
     if (ok && AddrExt > 0) {
         ByteWriter ext;
-        ext.put(static_cast<uint16_t>(comment.size()));
-        ext.putBytes(comment);
-        ok = tsio::writeAt(f.get(), static_cast<uint64_t>(AddrExt), ext.bytes());
+        ok = WriteShortString(ext, comment) &&
+             tsio::writeAt(f.get(), static_cast<uint64_t>(AddrExt), ext.bytes());
     }
     return std::fclose(f.release()) == 0 && ok;
 }
@@ -251,8 +247,7 @@ bool SdfDataSet::WriteSDFData(int iBlock) {
     const bool ok = tsio::writeAt(f.get(), p, bytes);
     if (std::fclose(f.release()) != 0 || !ok)
         return false;
-    noteBurstWritten(iBlock);
-    return true;
+    return noteBurstWritten(iBlock);
 }
 
 bool SdfDataSet::burstFits() const {

@@ -292,8 +292,7 @@ bool SdfDataSet::WriteTSDData(int iBlock) {
         return false;
     if (target == tsdAppendFile_)
         ++tsdNextBurst_;
-    noteBurstWritten(iBlock);
-    return true;
+    return noteBurstWritten(iBlock);
 }
 
 namespace {
