@@ -353,6 +353,24 @@ TEST(SdfUpdate, DeclinedOrCancelledUpdateLeavesTheFileAsItWas) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("Qr~temp1234!")));
 }
 
+TEST(SdfUpdate, OldFileShorterThanItsHeaderIsAFileErrorAndStaysAsItWas) {
+    ScratchDir dir;
+    const std::string cut = version2File().substr(0, 768 + 4);  // burst 1 is cut short
+    writeBytes(dir.file("v2.sdf"), cut);
+    ScriptPrompts prompts;
+    prompts.answers = {true};
+    SdfDataSet ds;
+    try {
+        ds.ExecLoadHeader(dir.file("v2.sdf"), prompts);
+        FAIL();
+    } catch (const CalcError& e) {
+        EXPECT_STREQ(e.what(), "データが足りません。");
+    }
+    EXPECT_EQ(readBytes(dir.file("v2.sdf")), cut);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Qr~temp1234!")));
+    EXPECT_TRUE(ds.SDFfile.empty());
+}
+
 TEST(SdfUpdate, Version1IntervalsInMillisecondsGetTheirLargestUnits) {
     struct Case {
         int32_t dt, bi;
