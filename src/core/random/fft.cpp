@@ -91,8 +91,14 @@ void TFFT::BITR(std::size_t N) {
     CheckLength(N);
     const unsigned bits = Log2(N);
     bitr_.resize(N);
-    for (std::size_t i = 0; i < N; ++i)
-        bitr_[i] = static_cast<std::int32_t>(Reverse(i, bits) + 1);
+    // reverse(i) from reverse(i / 2), entries kept 0-based until the end.
+    bitr_[0] = 0;
+    for (std::size_t i = 1; i < N; ++i) {
+        bitr_[i] = static_cast<std::int32_t>((static_cast<std::size_t>(bitr_[i >> 1]) >> 1) |
+                                             ((i & 1) << (bits - 1)));
+    }
+    for (auto& entry : bitr_)
+        ++entry;
     if (wtab_.size() != N)
         n_ = 0;
 }
