@@ -9,7 +9,7 @@
 namespace nagiro {
 
 class CalcError : public std::runtime_error {
-public:
+  public:
     explicit CalcError(const std::string& message) : std::runtime_error(message) {}
 };
 

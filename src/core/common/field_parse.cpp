@@ -12,8 +12,10 @@ namespace nagiro {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -31,12 +33,14 @@ bool isDecimalSyntax(std::string_view s) {
 
 std::optional<double> tryReadFloat(std::string_view text) {
     std::string_view s = trim(text);
-    if (s.empty() || !isDecimalSyntax(s)) return std::nullopt;
+    if (s.empty() || !isDecimalSyntax(s))
+        return std::nullopt;
     bool negative = false;
     if (s.front() == '+' || s.front() == '-') {
         negative = s.front() == '-';
         s.remove_prefix(1);
-        if (s.empty() || s.front() == '+' || s.front() == '-') return std::nullopt;
+        if (s.empty() || s.front() == '+' || s.front() == '-')
+            return std::nullopt;
     }
     double value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -61,28 +65,35 @@ std::optional<int> tryReadInt(std::string_view text) {
         base = 16;
         s.remove_prefix(2);
     }
-    if (s.empty()) return std::nullopt;
+    if (s.empty())
+        return std::nullopt;
     long long value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    if (negative) value = -value;
-    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    if (ec != std::errc() || end != s.data() + s.size())
+        return std::nullopt;
+    if (negative)
+        value = -value;
+    if (value < INT32_MIN || value > INT32_MAX)
+        return std::nullopt;
     return static_cast<int>(value);
 }
 
 double readFloat(std::string_view text) {
-    if (auto v = tryReadFloat(text)) return *v;
+    if (auto v = tryReadFloat(text))
+        return *v;
     throw CalcError(msg::fill(msg::kNotAFloat, text));
 }
 
 int readInt(std::string_view text) {
-    if (auto v = tryReadInt(text)) return *v;
+    if (auto v = tryReadInt(text))
+        return *v;
     throw CalcError(msg::fill(msg::kNotAnInteger, text));
 }
 
 int readIntInRange(std::string_view text, int lo, int hi) {
     int v = readInt(text);
-    if (v < lo || v > hi) throw CalcError(std::string(msg::kRangeError));
+    if (v < lo || v > hi)
+        throw CalcError(std::string(msg::kRangeError));
     return v;
 }
 

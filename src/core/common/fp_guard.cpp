@@ -13,28 +13,38 @@ namespace {
 constexpr int kWatched = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 }
 
-FpGuard::FpGuard() { reset(); }
+FpGuard::FpGuard() {
+    reset();
+}
 
-void FpGuard::reset() { std::feclearexcept(kWatched); }
+void FpGuard::reset() {
+    std::feclearexcept(kWatched);
+}
 
 void FpGuard::check() const {
     int raised = std::fetestexcept(kWatched);
-    if (raised == 0) return;
+    if (raised == 0)
+        return;
     std::feclearexcept(kWatched);
-    if (raised & FE_DIVBYZERO) throw CalcError(std::string(msg::kFloatDivideByZero));
-    if (raised & FE_INVALID) throw CalcError(std::string(msg::kFloatInvalid));
+    if (raised & FE_DIVBYZERO)
+        throw CalcError(std::string(msg::kFloatDivideByZero));
+    if (raised & FE_INVALID)
+        throw CalcError(std::string(msg::kFloatInvalid));
     throw CalcError(std::string(msg::kFloatOverflow));
 }
 
 double finite(double x) {
-    if (std::isnan(x)) throw CalcError(std::string(msg::kFloatInvalid));
-    if (std::isinf(x)) throw CalcError(std::string(msg::kFloatOverflow));
+    if (std::isnan(x))
+        throw CalcError(std::string(msg::kFloatInvalid));
+    if (std::isinf(x))
+        throw CalcError(std::string(msg::kFloatOverflow));
     return x;
 }
 
 double divide(double a, double b) {
     if (b == 0.0) {
-        if (a == 0.0 || std::isnan(a)) throw CalcError(std::string(msg::kFloatInvalid));
+        if (a == 0.0 || std::isnan(a))
+            throw CalcError(std::string(msg::kFloatInvalid));
         throw CalcError(std::string(msg::kFloatDivideByZero));
     }
     return finite(a / b);

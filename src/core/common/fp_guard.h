@@ -15,7 +15,7 @@
 namespace nagiro {
 
 class FpGuard {
-public:
+  public:
     FpGuard();
     // Throws CalcError for the first fault raised since construction or the last reset().
     void check() const;

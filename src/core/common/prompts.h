@@ -7,7 +7,7 @@
 namespace nagiro {
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     // Error box with OK; the calculation stops after it.
     virtual void error(const std::string& text) = 0;

@@ -9,7 +9,7 @@ namespace nagiro {
 namespace {
 
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -33,14 +33,17 @@ public:
             size_t outLeft = sizeof buffer;
             size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
             out.append(buffer, static_cast<size_t>(outPtr - buffer));
-            if (rc != static_cast<size_t>(-1)) continue;
-            if (errno == E2BIG) continue;
+            if (rc != static_cast<size_t>(-1))
+                continue;
+            if (errno == E2BIG)
+                continue;
             // EILSEQ or EINVAL (a truncated sequence at the end): replace and skip.
             size_t skip = 1;
             if (fromUtf8) {
                 auto lead = static_cast<unsigned char>(*in);
                 skip = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-                if (skip > inLeft) skip = inLeft;
+                if (skip > inLeft)
+                    skip = inLeft;
             }
             out.append(replacement);
             in += skip;
@@ -49,7 +52,7 @@ public:
         return out;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 

@@ -8,13 +8,16 @@ namespace nagiro::detail {
 namespace {
 
 void stripTrailingZeros(DecimalDigits& d) {
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-    if (d.digits.empty()) d.exponent = 0;
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        d.exponent = 0;
 }
 
 // Keeps the first `keep` digits, rounding half away from zero on the digit after them.
 void keepDigits(DecimalDigits& d, int keep) {
-    if (keep >= static_cast<int>(d.digits.size())) return;
+    if (keep >= static_cast<int>(d.digits.size()))
+        return;
     if (keep < 0) {
         d.digits.clear();
         d.exponent = 0;
@@ -43,7 +46,8 @@ void keepDigits(DecimalDigits& d, int keep) {
 DecimalDigits decimalDigits(double x) {
     DecimalDigits d;
     d.negative = std::signbit(x);
-    if (x == 0.0 || !std::isfinite(x)) return d;
+    if (x == 0.0 || !std::isfinite(x))
+        return d;
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(x));  // d.dddddddddddddde±xx
     d.digits.push_back(buffer[0]);
@@ -53,10 +57,13 @@ DecimalDigits decimalDigits(double x) {
     return d;
 }
 
-void roundSignificant(DecimalDigits& d, int n) { keepDigits(d, n); }
+void roundSignificant(DecimalDigits& d, int n) {
+    keepDigits(d, n);
+}
 
 void roundDecimals(DecimalDigits& d, int decimals) {
-    if (d.isZero()) return;
+    if (d.isZero())
+        return;
     int keep = d.exponent + decimals;
     if (keep == 0) {
         // Only the rounding digit is left: 0.5 and above rounds up to one unit.

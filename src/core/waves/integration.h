@@ -16,10 +16,15 @@ namespace nagiro {
 namespace gl_detail {
 
 // Nodes (ascending) and weights of the 9-point Gauss-Legendre rule on [−1, 1].
-inline constexpr std::array<double, 9> kNodes = {
-    -0.9681602395076260898, -0.8360311073266357943, -0.6133714327005903973,
-    -0.3242534234038089290, 0.0,                   0.3242534234038089290,
-    0.6133714327005903973,  0.8360311073266357943, 0.9681602395076260898};
+inline constexpr std::array<double, 9> kNodes = {-0.9681602395076260898,
+                                                 -0.8360311073266357943,
+                                                 -0.6133714327005903973,
+                                                 -0.3242534234038089290,
+                                                 0.0,
+                                                 0.3242534234038089290,
+                                                 0.6133714327005903973,
+                                                 0.8360311073266357943,
+                                                 0.9681602395076260898};
 inline constexpr std::array<double, 9> kWeights = {
     0.0812743883615744120, 0.1806481606948574041, 0.2606106964029354623,
     0.3123470770400028401, 0.3302393550012597632, 0.3123470770400028401,
@@ -34,7 +39,8 @@ double gauss9(double a, double b, F& f) {
     const double half = (b - a) / 2.0;
     const double mid = (a + b) / 2.0;
     double sum = 0.0;
-    for (std::size_t i = 0; i < kNodes.size(); ++i) sum += kWeights[i] * f(half * kNodes[i] + mid);
+    for (std::size_t i = 0; i < kNodes.size(); ++i)
+        sum += kWeights[i] * f(half * kNodes[i] + mid);
     return half * sum;
 }
 
@@ -47,7 +53,8 @@ double refine(double a, double b, double estimate, F& f, int depth) {
     const bool shortEnough = std::fabs(b - a) < 1.0;
     const bool agrees = std::fabs(estimate - pair) < 1e-12 * std::fabs(pair) ||
                         std::fabs(estimate) + std::fabs(pair) < 1e-12;
-    if ((shortEnough && agrees) || depth >= kMaxDepth) return pair;
+    if ((shortEnough && agrees) || depth >= kMaxDepth)
+        return pair;
     left = refine(a, c, left, f, depth + 1);
     right = refine(c, b, right, f, depth + 1);
     return left + right;

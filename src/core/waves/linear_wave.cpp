@@ -31,13 +31,16 @@ LinearWaveValues linearWaveValues(double h, double T, double H, double z,
     v.Vm = v.sigma * (H / 2.0) * std::sinh(v.k * z) / sinhKh;
     v.Kp = std::cosh(v.k * z) / std::cosh(kh);
     guard.check();
-    for (double x : {v.n, v.Ks, v.E, v.Um, v.Vm, v.Kp}) finite(x);
+    for (double x : {v.n, v.Ks, v.E, v.Um, v.Vm, v.Kp})
+        finite(x);
     return v;
 }
 
 const char* depthClass(double hOverL) {
-    if (hOverL < 0.04) return " (shallow water)";
-    if (hOverL > 0.5) return " (deepwater)";
+    if (hOverL < 0.04)
+        return " (shallow water)";
+    if (hOverL > 0.5)
+        return " (deepwater)";
     return " (intermediate depth)";
 }
 

@@ -22,7 +22,8 @@ double WaveNumber(double T, double h, double g) {
         const double df = g * (t + k * h * (1.0 - t * t));
         const double delta = f / df;
         k -= delta;
-        if (std::fabs(delta / k) < 1e-6) return k;
+        if (std::fabs(delta / k) < 1e-6)
+            return k;
     }
     throw CalcError("波数の計算が収束しません");
 }

@@ -13,8 +13,8 @@ struct FloatCase {
 };
 
 TEST(ReadFloat, AcceptsDecimalForms) {
-    const FloatCase cases[] = {{"10", 10},   {"-0.5", -0.5}, {" 3.25 ", 3.25}, {"+2", 2},
-                               {"1e-3", 1e-3}, {"1.5E2", 150}, {".5", 0.5},     {"7.", 7}};
+    const FloatCase cases[] = {{"10", 10},     {"-0.5", -0.5}, {" 3.25 ", 3.25}, {"+2", 2},
+                               {"1e-3", 1e-3}, {"1.5E2", 150}, {".5", 0.5},      {"7.", 7}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(readFloat(c.text), c.value) << c.text;
     }

@@ -13,8 +13,10 @@ TEST(ShiftJis, RoundTripsJapaneseAndAscii) {
 }
 
 TEST(ShiftJis, MarksWhatCannotBeConverted) {
-    EXPECT_EQ(utf8ToShiftJis("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no Shift_JIS form
-    EXPECT_EQ(shiftJisToUtf8("a\x81"), "a\xEF\xBF\xBD");          // truncated double-byte character
+    EXPECT_EQ(utf8ToShiftJis("a\xF0\x9F\x98\x80"
+                             "b"),
+              "a?b");                                     // an emoji has no Shift_JIS form
+    EXPECT_EQ(shiftJisToUtf8("a\x81"), "a\xEF\xBF\xBD");  // truncated double-byte character
     EXPECT_EQ(shiftJisToUtf8(""), "");
 }
 

@@ -13,13 +13,20 @@ struct TextCase {
 };
 
 TEST(FormatGeneralFiles, ExamplesForSevenDigitsAndTwoExponentDigits) {
-    const TextCase cases[] = {{1.5, "1.5"},           {100, "100"},
-                              {0.0001, "0.0001"},     {1.234e-5, "1.234E-05"},
-                              {12345678, "1.234568E07"}, {9999999.4, "9999999"},
-                              {-0.25, "-0.25"},       {0, "0"},
-                              {9999999.6, "1E07"},    {0.001, "0.001"},
-                              {123.456789, "123.4568"}, {1e-300, "1E-300"}};
-    for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.x, 7, 2), c.text) << c.x;
+    const TextCase cases[] = {{1.5, "1.5"},
+                              {100, "100"},
+                              {0.0001, "0.0001"},
+                              {1.234e-5, "1.234E-05"},
+                              {12345678, "1.234568E07"},
+                              {9999999.4, "9999999"},
+                              {-0.25, "-0.25"},
+                              {0, "0"},
+                              {9999999.6, "1E07"},
+                              {0.001, "0.001"},
+                              {123.456789, "123.4568"},
+                              {1e-300, "1E-300"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatGeneral(c.x, 7, 2), c.text) << c.x;
 }
 
 TEST(FormatGeneralFiles, OtherPrecisions) {
@@ -29,11 +36,13 @@ TEST(FormatGeneralFiles, OtherPrecisions) {
 }
 
 TEST(FormatGeneralShortest, FifteenDigitsByDefault) {
-    const TextCase cases[] = {{40, "40"},           {9.80665, "9.80665"}, {1.1365, "1.1365"},
-                              {0.1 + 0.2, "0.3"},   {1e15, "1E15"},      {123456789012345, "123456789012345"},
-                              {0.00001, "0.00001"}, {1.5e-6, "1.5E-6"},  {-2.5, "-2.5"},
-                              {0, "0"}};
-    for (const auto& c : cases) EXPECT_EQ(formatGeneral(c.x), c.text) << c.x;
+    const TextCase cases[] = {{40, "40"},           {9.80665, "9.80665"},
+                              {1.1365, "1.1365"},   {0.1 + 0.2, "0.3"},
+                              {1e15, "1E15"},       {123456789012345, "123456789012345"},
+                              {0.00001, "0.00001"}, {1.5e-6, "1.5E-6"},
+                              {-2.5, "-2.5"},       {0, "0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(formatGeneral(c.x), c.text) << c.x;
 }
 
 TEST(FormatFixed, PrecisionThenDecimals) {
@@ -42,11 +51,12 @@ TEST(FormatFixed, PrecisionThenDecimals) {
         int p, d;
         const char* text;
     } cases[] = {{70.88300123, 15, 3, "70.883"}, {7.0, 15, 3, "7.000"},
-                 {0.0005, 15, 3, "0.001"},      {-0.0004, 15, 3, "0.000"},
+                 {0.0005, 15, 3, "0.001"},       {-0.0004, 15, 3, "0.000"},
                  {1234.5678, 5, 3, "1234.600"},  {2.675, 7, 2, "2.68"},
                  {0.125, 7, 2, "0.13"},          {-1.5, 7, 0, "-2"},
                  {999.9996, 7, 3, "1000.000"},   {0.0, 7, 3, "0.000"}};
-    for (const auto& c : cases) EXPECT_EQ(formatFixed(c.x, c.p, c.d), c.text) << c.x;
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.x, c.p, c.d), c.text) << c.x;
 }
 
 TEST(FormatPattern, ReplacesTheDigitGroupOnly) {
@@ -65,13 +75,20 @@ TEST(FormatPattern, ReplacesTheDigitGroupOnly) {
                  {1.234, "0.0#", "1.23"},
                  {-0.001, "0.00", "0.00"},
                  {42, "no digits", "no digits"}};
-    for (const auto& c : cases) EXPECT_EQ(formatPattern(c.x, c.pattern), c.text) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(formatPattern(c.x, c.pattern), c.text) << c.pattern;
 }
 
 TEST(RoundHalfAway, HalvesAwayFromZeroAndRangeChecked) {
-    const std::pair<double, int> cases[] = {{0.5, 1},  {-0.5, -1}, {1.4999, 1}, {2.5, 3},
-                                            {-2.5, -3}, {0, 0},     {2147483647.4, 2147483647}};
-    for (auto [x, n] : cases) EXPECT_EQ(RoundHalfAway(x), n) << x;
+    const std::pair<double, int> cases[] = {{0.5, 1},
+                                            {-0.5, -1},
+                                            {1.4999, 1},
+                                            {2.5, 3},
+                                            {-2.5, -3},
+                                            {0, 0},
+                                            {2147483647.4, 2147483647}};
+    for (auto [x, n] : cases)
+        EXPECT_EQ(RoundHalfAway(x), n) << x;
     EXPECT_THROW(RoundHalfAway(2147483647.5), CalcError);
     EXPECT_THROW(RoundHalfAway(-3e9), CalcError);
 }

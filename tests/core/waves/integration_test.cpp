@@ -20,10 +20,11 @@ TEST(IntegrateGL, PolynomialsAndSigns) {
 TEST(IntegrateGL, ZeroIntegrandBisectsUntilPiecesAreShorterThanOne) {
     // Zero everywhere is accepted at the first level when the interval is short.
     int calls = 0;
-    EXPECT_EQ(IntegrateGL(0, 0.5, [&](double) {
-                  ++calls;
-                  return 0.0;
-              }),
+    EXPECT_EQ(IntegrateGL(0, 0.5,
+                          [&](double) {
+                              ++calls;
+                              return 0.0;
+                          }),
               0.0);
     EXPECT_EQ(calls, 18);  // one bisection: two 9-point rules
     calls = 0;
