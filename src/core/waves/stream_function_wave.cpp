@@ -10,6 +10,7 @@
 #include "common/field_parse.h"
 #include "common/fp_guard.h"
 #include "format/number_format.h"
+#include "waves/breaking_limit.h"
 #include "waves/linear_wave.h"
 #include "waves/steady_wave_graph.h"
 #include "waves/wave_number.h"
@@ -310,7 +311,13 @@ StreamFunctionStatus solveStreamFunction(int N, double d, double T, double H, do
     // from the linear start diverges there. Before giving up, try again from a wave small
     // enough to be nearly linear (Ursell number about 1, at most 0.02·d), in equal steps,
     // each started from the extrapolation of the previous two solutions.
+    // Only for waves below the limiting height of the linear wavelength (the one the tab's
+    // status bar shows): above it the careful stepping also "converges" for waves no
+    // steady wave can have (d = 1 m, T = 15 s, H = 1.04 m with N = 20, a spike of a crest),
+    // while the stated stepping fails there as it should.
     const double L = 2.0 * kPi / WaveNumber(T, d, g);
+    if (H > d * WaveBreakingLimit(L / d))
+        return status;
     const double smallHeight = std::min(0.02 * d, d * d * d / (L * L));
     HeightSchedule careful;
     careful.stages = std::clamp(static_cast<int>(std::ceil(H / smallHeight)), 2, 40);

@@ -173,6 +173,23 @@ TEST(StreamFunction, ConvergesUpToNinetyPercentOfTheBreakingLimit) {
     }
 }
 
+// 30 % above the limiting height in shallow water, where H/d exceeds any steady wave's (about
+// 0.83): small-step restarts once found spiky "solutions" of the residual equations here.
+TEST(StreamFunction, FarAboveTheBreakingLimitInShallowWaterFails) {
+    struct Case {
+        double d, T;
+        int N;
+    };
+    for (const Case c : {Case{1, 15, 20}, Case{1, 15, 32}, Case{0.5, 20, 32}, Case{1, 30, 20}}) {
+        const double L = 2 * kPi / WaveNumber(c.T, c.d, kG);
+        const double H = 1.3 * c.d * WaveBreakingLimit(L / c.d);
+        ASSERT_GT(H / c.d, 1.0);
+        StreamFunctionSolution s;
+        EXPECT_NE(solveStreamFunction(c.N, c.d, c.T, H, kG, s), StreamFunctionStatus::Converged)
+            << "d=" << c.d << " T=" << c.T << " N=" << c.N << " L=" << s.L;
+    }
+}
+
 TEST(StreamFunction, ZeroOrderDividesByZero) {
     std::vector<std::string> log;
     RecordingPrompts prompts(&log);
