@@ -121,7 +121,10 @@ BreakerPoint SingamsettiWindBreakerFromDeepWater(double m, double H0, double L0,
 
 double NelsonSlopeLimit(double h, double m) {
     FpGuard guard;
-    const double Hmax = (0.55 + 0.88 * std::exp(-0.012 / m)) * h;
+    // A horizontal bed is the formula's own limit (exp(−0.012/m) → 0 as m → 0+), not a
+    // division by zero: the breaker tab meets it whenever the user types a slope of 0.
+    const double slopeTerm = m == 0.0 ? 0.0 : std::exp(-0.012 / m);
+    const double Hmax = (0.55 + 0.88 * slopeTerm) * h;
     guard.check();
     return Hmax;
 }

@@ -47,7 +47,7 @@ BreakerPoint WeggelBreakerFromDeepWater(double m, double H0, double T,
 double SingamsettiWindBreakerHeight(double h, double m, double H0, double L0, Prompts& prompts);
 BreakerPoint SingamsettiWindBreakerFromDeepWater(double m, double H0, double L0, Prompts& prompts);
 
-// Nelson (1987): Hmax over a slope from mild to horizontal (m).
+// Nelson (1987): Hmax over a slope from mild to horizontal (m); m = 0 gives 0.55·h.
 double NelsonSlopeLimit(double h, double m);
 
 struct NelsonDepthLimit {

@@ -122,13 +122,9 @@ TEST(SingamsettiWind, RangeMessageAtTheBounds) {
 
 TEST(Nelson, SlopeLimit) {
     EXPECT_NEAR(NelsonSlopeLimit(2, 0.012), (0.55 + 0.88 * std::exp(-1.0)) * 2, 1e-12);
-    // A horizontal bed divides by zero (the constant-depth formula serves it).
-    try {
-        NelsonSlopeLimit(2, 0);
-        FAIL() << "no fault";
-    } catch (const CalcError& e) {
-        EXPECT_STREQ(e.what(), "0 による浮動小数点数除算");
-    }
+    // A horizontal bed takes the limit of the formula, 0.55·h, and milder slopes approach it.
+    EXPECT_NEAR(NelsonSlopeLimit(2, 0), 1.1, 1e-15);
+    EXPECT_NEAR(NelsonSlopeLimit(2, 1e-4), 1.1, 1e-15);
 }
 
 TEST(Nelson, ConstantDepthSatisfiesItsRelation) {
