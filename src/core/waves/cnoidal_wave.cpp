@@ -229,7 +229,14 @@ bool CalCnoidalWave(bool isShown, double d, double T, double H, double z, Steady
     if (context.chart && context.graph.any()) {
         const double step = divide(field.L, numPoints);
         const double x0 = theta0 * field.L;
-        const auto xi = [&](int i) { return field.alpha * (x0 - i * step) / field.h; };
+        // cn, sn and dn are approximated for one wavelength around the crest only (they are
+        // not periodic): a point further away is taken back by whole wavelengths.
+        const auto xi = [&](int i) {
+            double x = x0 - i * step;
+            if (std::fabs(x) > 0.5 * field.L)
+                x -= field.L * std::round(x / field.L);
+            return field.alpha * x / field.h;
+        };
         drawWaveTimeSeries(
             *context.chart, context.graph, numPoints, T, [&](int i) { return field.eta(xi(i)); },
             [&](int i) {

@@ -124,6 +124,28 @@ TEST_F(CnoidalTest, NoSignChangeEndsAtTheUpperEndSilently) {
     EXPECT_TRUE(log.empty());
 }
 
+// The elliptic-function approximations hold over one wavelength around the crest only; a
+// phase a whole number of periods away must draw the same wave.
+TEST_F(CnoidalTest, InitialPhaseIsPeriodic) {
+    context.graph = {true, true, false};
+    context.outputNumPoint = "40";
+    ASSERT_TRUE(CalCnoidalWave(true, 2, 12, 0.5, 0.5, out, context));
+    for (const char* theta0 : {"1.5", "-0.5", "2.5", "10.5"}) {
+        ChartModel shifted = ChartModel::GraphWindowChart();
+        context.chart = &shifted;
+        context.theta0 = theta0;
+        SteadyWaveOutputs o;
+        ASSERT_TRUE(CalCnoidalWave(true, 2, 12, 0.5, 0.5, o, context));
+        for (int s = 0; s < 3; ++s) {
+            ASSERT_EQ(shifted.series[s].size(), 41u);
+            for (size_t i = 0; i < 41; ++i) {
+                EXPECT_NEAR(shifted.series[s].y[i], chart.series[s].y[i], 1e-6)
+                    << theta0 << " series " << s << " point " << i;
+            }
+        }
+    }
+}
+
 TEST_F(CnoidalTest, SecondDefinitionDiffersThroughTheCelerity) {
     ASSERT_TRUE(CalCnoidalWave(false, 2, 12, 0.5, 0, out, context));
     SteadyWaveOutputs second;
