@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
+
+#include "common/calc_error.h"
+#include "common/messages.h"
 
 namespace nagiro {
 
@@ -99,6 +103,11 @@ bool prepareSteadyWaveGraph(const SteadyWaveGraphFlags& flags, WaveTheory theory
         s2.axis = s3.axis = VertAxis::Left;
     }
     return cleared;
+}
+
+void checkSteadyWaveGraphIntervals(int n) {
+    if (n > kMaxSteadyWaveGraphIntervals)
+        throw CalcError(std::string(msg::kRangeError));
 }
 
 void fitSteadyWaveGraph(const SteadyWaveGraphFlags& flags, ChartModel& chart) {

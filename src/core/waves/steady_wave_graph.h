@@ -36,11 +36,20 @@ bool prepareSteadyWaveGraph(const SteadyWaveGraphFlags& flags, WaveTheory theory
 // After the theory: fits the axes when any box is checked.
 void fitSteadyWaveGraph(const SteadyWaveGraphFlags& flags, ChartModel& chart);
 
+// The largest point count drawn. The count is typed by the user; a count near the top of
+// int would exhaust the memory (three series of 16 bytes a point) and never end the loop
+// i <= n, so larger counts stop the drawing with "範囲チェックエラー".
+constexpr int kMaxSteadyWaveGraphIntervals = 1'000'000;
+void checkSteadyWaveGraphIntervals(int n);
+
 // Time series over one period T (s): for i = 0 … n, t = i·T/n; eta(i) gives η (m) for
 // Series1, velocity(i) a pair {u, v} (m/s) for Series2 and Series3.
 template <class Eta, class Velocity>
 void drawWaveTimeSeries(ChartModel& chart, const SteadyWaveGraphFlags& flags, int n, double T,
                         Eta eta, Velocity velocity) {
+    if (!flags.surfaceLevel && !flags.velocity)
+        return;
+    checkSteadyWaveGraphIntervals(n);
     for (int i = 0; i <= n; ++i) {
         const double t = i * T / n;
         if (flags.surfaceLevel)
@@ -56,6 +65,7 @@ void drawWaveTimeSeries(ChartModel& chart, const SteadyWaveGraphFlags& flags, in
 // Crest velocity profile: for i = 0 … n, y = top·i/n (m above the bed), the point (u(y), y).
 template <class U>
 void drawCrestProfile(ChartModel& chart, int n, double top, U u) {
+    checkSteadyWaveGraphIntervals(n);
     for (int i = 0; i <= n; ++i) {
         const double y = top * i / n;
         chart.series[0].add(u(y), y);

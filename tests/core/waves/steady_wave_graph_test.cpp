@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/calc_error.h"
 #include "gui/recording_prompts.h"
 #include "waves/steady_wave_run.h"
 
@@ -128,6 +129,42 @@ TEST_F(SteadyWaveGraphTest, StoppedRunLeavesTheChart) {
     run(false, true, false);
     EXPECT_TRUE(series(0).active);
     EXPECT_EQ(series(0).size(), 501u);
+}
+
+// A typed count near the top of int once ran out of memory (or never ended the loop i <= n).
+TEST_F(SteadyWaveGraphTest, HugePointCountStopsWithTheRangeErrorForEveryTheory) {
+    for (const WaveTheory theory :
+         {WaveTheory::Linear, WaveTheory::Stokes, WaveTheory::Cnoidal, WaveTheory::Fourier}) {
+        for (const char* count : {"2147483647", "1000001"}) {
+            for (const SteadyWaveGraphFlags flags : {SteadyWaveGraphFlags{true, false, false},
+                                                     SteadyWaveGraphFlags{false, false, true}}) {
+                inputs = SteadyWaveInputs{};
+                inputs.theory = theory;
+                inputs.outputNumPoint = count;
+                prompts.answerYes = false;  // go on past the cnoidal questions
+                inputs.graph = flags;
+                try {
+                    runSteadyWave(inputs, coefficients, prompts, result);
+                    if (theory == WaveTheory::Fourier && flags.ucProfile)
+                        continue;  // its profile has the Fourier order's points
+                    ADD_FAILURE() << "no error " << int(theory) << " " << count;
+                } catch (const CalcError& e) {
+                    EXPECT_STREQ(e.what(), "範囲チェックエラー");
+                }
+                EXPECT_LE(series(0).size(), 1u);
+            }
+        }
+        // Without a graph box the count is not used for drawing.
+        inputs.graph = {};
+        inputs.outputNumPoint = "2147483647";
+        EXPECT_NO_THROW(runSteadyWave(inputs, coefficients, prompts, result)) << int(theory);
+        EXPECT_TRUE(result.solved) << int(theory);
+    }
+    inputs.outputNumPoint = "1000000";
+    inputs.theory = WaveTheory::Linear;
+    inputs.graph = {true, false, false};
+    runSteadyWave(inputs, coefficients, prompts, result);
+    EXPECT_EQ(series(0).size(), 1000001u);
 }
 
 TEST(SteadyWaveGraphTitles, ByTheory) {
