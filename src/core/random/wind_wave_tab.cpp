@@ -29,8 +29,9 @@ void WindWaveTab::calculate(const CoefficientSet& coefficients, WindWaveTextResu
     const double zw = readFloat(inputs_.windObsLevel);
     const double t =
         duration_ == TDuration::drtFinite ? readFloat(inputs_.duration) * 3600.0 : -1.0;
-    // Inputs on which the travel-time loop would never end are refused before anything is
-    // written, like a field that is not a number.
+    // Inputs on which the travel-time loop would never end, and a negative wind speed, are
+    // refused before anything is written, like a field that is not a number.
+    CheckWindSpeed(U);
     CheckTravelLimits(F, t);
 
     const auto method = inputs_.method;

@@ -107,6 +107,11 @@ void CheckTravelLimits(double F, double t) {
         throw CalcError(std::string(kFetchTooLongMessage));
 }
 
+void CheckWindSpeed(double U) {
+    if (U < 0.0)
+        throw CalcError(std::string(kWindSpeedNegativeMessage));
+}
+
 TravelTime TravelTimeAlongFetch(WindWaveMethod method, double u, double F, double t, double h,
                                 double g) {
     CheckTravelLimits(F, t);
@@ -140,6 +145,7 @@ TravelTime TravelTimeAlongFetch(WindWaveMethod method, double u, double F, doubl
 }
 
 WindWaveEstimate WindWaves_SMB(double U10, double F, double t, double h, double g) {
+    CheckWindSpeed(U10);
     CheckTravelLimits(F, t);
     refuseZeroDepth(h);
     const double u = U10;
@@ -155,6 +161,7 @@ WindWaveEstimate WindWaves_SMB(double U10, double F, double t, double h, double 
 }
 
 WindWaveEstimate WindWaves_Wilson(double U10, double F, double t, double h, double g) {
+    CheckWindSpeed(U10);
     CheckTravelLimits(F, t);
     refuseZeroDepth(h);
     const double u = U10;
@@ -171,6 +178,7 @@ WindWaveEstimate WindWaves_Wilson(double U10, double F, double t, double h, doub
 }
 
 WindWaveEstimate WindWaves_SPM1984(double UA, double F, double t, double h, double g) {
+    CheckWindSpeed(UA);
     CheckTravelLimits(F, t);
     refuseZeroDepth(h);
     const double u = UA;

@@ -38,6 +38,11 @@ inline constexpr std::string_view kFetchTooLongMessage =
 // Only the duration stops the loop (fetch <= 0) and the group would travel beyond kMaxFetch.
 inline constexpr std::string_view kDurationTooLongMessage =
     "吹送時間(h)が長すぎます。吹送距離(km)に正の値を入力して下さい。";
+// A negative wind speed turns the SMB and Wilson periods and the deep-water group velocity
+// negative: the loop stops at once on the negative time and the panel would show a negative
+// period and duration next to a positive height.
+inline constexpr std::string_view kWindSpeedNegativeMessage =
+    "海上風速(m/s)に負の値は入力できません。";
 
 // U·(10/zw)^(1/7): the 1/7 power law from height zw (m) to 10 m.
 double WindSpeedAt10m(double U, double zw);
@@ -81,6 +86,9 @@ TravelTime TravelTimeAlongFetch(WindWaveMethod method, double u, double F, doubl
 
 // Checks the loop's stops before anything is computed (the first two refusals above).
 void CheckTravelLimits(double F, double t);
+// Refuses a negative wind speed U (m/s) with kWindSpeedNegativeMessage. Zero passes: it
+// stops at the first division by u², as every other zero divisor does.
+void CheckWindSpeed(double U);
 
 struct WindWaveEstimate {
     double Hs = 0;            // significant height (m)
@@ -89,8 +97,9 @@ struct WindWaveEstimate {
     double fetchReached = 0;  // fetch reached by the travel-time loop (m)
 };
 
-// Each method for its wind speed u (U10, or UA for SPM 1984), fetch F (m), duration t (s,
-// <= 0 unlimited) and depth h (m, < 0 deep). The heights always use the full fetch F; the
+// Each method for its wind speed u (U10, or UA for SPM 1984; >= 0 m/s, else
+// kWindSpeedNegativeMessage), fetch F (m), duration t (s, <= 0 unlimited) and depth h (m,
+// < 0 deep). The heights always use the full fetch F; the
 // SMB and SPM periods too, the Wilson period the fetch reached by the loop.
 WindWaveEstimate WindWaves_SMB(double U10, double F, double t, double h, double g);
 WindWaveEstimate WindWaves_Wilson(double U10, double F, double t, double h, double g);

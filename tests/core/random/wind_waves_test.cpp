@@ -106,6 +106,29 @@ TEST(WindWaves, GroupVelocityFiniteDepthUpToKhEqualPi) {
     EXPECT_EQ(GroupVelocity(T, -25, kG), deep);
 }
 
+TEST(WindWaves, GroupVelocityBoundaryAtKhExactlyPi) {
+    // Walk up from the depth of k·h ≈ π to the first one where WaveNumber makes k·h equal
+    // π to the last bit: there the finite-depth form still holds, one ulp deeper it does not.
+    const double T = 8;
+    const double sigma = 2 * std::numbers::pi / T;
+    double h = std::numbers::pi / (sigma * sigma / (kG * std::tanh(std::numbers::pi)));
+    int step = 0;
+    while (WaveNumber(T, h, kG) * h != std::numbers::pi && step++ < 100000)
+        h = std::nextafter(h, 1e9);
+    ASSERT_EQ(WaveNumber(T, h, kG) * h, std::numbers::pi);
+    const double k = WaveNumber(T, h, kG);
+    const double kh = k * h;
+    const double finiteForm =
+        (2 * std::numbers::pi / (k * T)) * (1 + 2 * kh / std::sinh(2 * kh)) / 2;
+    const double deep = kG * T / (4 * std::numbers::pi);
+    EXPECT_DOUBLE_EQ(GroupVelocity(T, h, kG), finiteForm);
+    EXPECT_GT(std::fabs(finiteForm - deep), 1e-6);
+    double beyond = std::nextafter(h, 1e9);
+    while (WaveNumber(T, beyond, kG) * beyond <= std::numbers::pi)
+        beyond = std::nextafter(beyond, 1e9);
+    EXPECT_EQ(GroupVelocity(T, beyond, kG), deep);
+}
+
 TEST(WindWaves, AnyNegativeDepthIsDeepWater) {
     for (double h : {-1.0, -0.001, -4000.0}) {
         EXPECT_EQ(DepthFactorHeight(h, 20, kG), 1.0);
@@ -264,6 +287,32 @@ TEST(WindWaveTab, ZeroFetchWithInfiniteDurationIsRefusedBeforeClearing) {
     EXPECT_EQ(messageOf([&] { tab.calculate(CoefficientSet{}, result); }),
               "吹送距離(km)には正の値を入力して下さい。");
     EXPECT_EQ(result.lines, std::vector<std::string>{"previous"});
+}
+
+TEST(WindWaveTab, NegativeWindSpeedIsRefusedBeforeClearing) {
+    // In deep water the SMB and Wilson periods would come out negative, and the loop would
+    // stop on the negative time after one step.
+    for (auto method : {WindWaveMethod::SMB, WindWaveMethod::WilsonIV, WindWaveMethod::SPM1984}) {
+        WindWaveTab tab;
+        tab.setMethod(method);
+        tab.setDeepWater(true);
+        tab.inputs().windSpeed = "-20";
+        WindWaveTextResult result;
+        result.lines = {"previous"};
+        EXPECT_EQ(messageOf([&] { tab.calculate(CoefficientSet{}, result); }),
+                  kWindSpeedNegativeMessage);
+        EXPECT_EQ(result.lines, std::vector<std::string>{"previous"});
+    }
+    EXPECT_EQ(messageOf([] { WindWaves_SMB(-20, 100e3, -1, kDeepWater, kG); }),
+              kWindSpeedNegativeMessage);
+    EXPECT_EQ(messageOf([] { WindWaves_Wilson(-20, 100e3, -1, kDeepWater, kG); }),
+              kWindSpeedNegativeMessage);
+    // A calm stops at the division by u², like the other zero divisors.
+    WindWaveTab calm;
+    calm.inputs().windSpeed = "0";
+    WindWaveTextResult result;
+    EXPECT_EQ(messageOf([&] { calm.calculate(CoefficientSet{}, result); }),
+              "0 による浮動小数点数除算");
 }
 
 TEST(WindWaveTab, ZeroDepthStopsAfterTheHeading) {
