@@ -125,6 +125,13 @@ void CheckDirectionalInputs(double Ts, double thetaMin, double thetaMax, double 
 void CheckSmax(double smax) {
     if (smax > kMaxSmax)
         throw CalcError(std::string(kSmaxTooLargeMessage));
+    if (smax < 0.0)
+        throw CalcError(std::string(kSmaxNegativeMessage));
+}
+
+void CheckPeakPeriod(double Ts, double RTp) {
+    if (!(RTp > 0.0) || !(Ts * RTp >= kMinTs))
+        throw CalcError(std::string(kPeakRatioMessage));
 }
 
 DirectionalSpreading CalcDirectionalSpreading(const CoefficientSet& coefficients, double smax,

@@ -36,6 +36,14 @@ inline constexpr std::string_view kTsOutOfRangeMessage =
     "有義波周期(s)には 0.01 以上の値を入力して下さい。";
 inline constexpr std::string_view kSmaxTooLargeMessage =
     "smax が大きすぎます。100000 以下の値になるように与えて下さい。";
+// A negative smax spreads the energy away from the principal direction, and towards ±180°
+// its spreading function has no finite integral.
+inline constexpr std::string_view kSmaxNegativeMessage = "smax には 0 以上の値を与えて下さい。";
+// The coefficient dialog takes any number for the ratio Tp/T1/3; one of zero or below turns
+// the peak frequency infinite or negative.
+inline constexpr std::string_view kPeakRatioMessage =
+    "スペクトルピーク周期と有義波周期の比が正しくありません。波浪スペクトルの設定で正の値を与えて下"
+    "さい。";
 
 // Shortest significant period accepted (s). The band 0.5·fp … 6·fp is 5.5/Tp wide and the
 // quadrature halves it until its pieces are shorter than 1 Hz, so a period far below any
@@ -55,8 +63,12 @@ double SmaxFromWind(double fp, double U10, double g);
 void CheckDirectionalInputs(double Ts, double thetaMin, double thetaMax, double thetaC1,
                             double thetaC2);
 
-// Refuses smax > kMaxSmax (given, or computed from a very light wind).
+// Refuses smax > kMaxSmax (given, or computed from a very light wind) and smax < 0.
 void CheckSmax(double smax);
+
+// Refuses, with kPeakRatioMessage, a ratio RTp = Tp/T1/3 of the coefficient set that is not
+// positive or that makes the peak period Ts·RTp shorter than kMinTs (s).
+void CheckPeakPeriod(double Ts, double RTp);
 
 struct DirectionalSpreading {
     double fp = 0, fa = 0, fb = 0, df = 0;  // Hz

@@ -29,6 +29,7 @@ void DirectionalTab::calculate(const CoefficientSet& coefficients, ChartModel& c
     const double thetaC1 = readFloat(fields_.thetaCalMin);
     const double thetaC2 = readFloat(fields_.thetaCalMax);
     CheckDirectionalInputs(Ts, thetaMin, thetaMax, thetaC1, thetaC2);
+    CheckPeakPeriod(Ts, coefficients.RTp);
 
     FpGuard guard;
     CoefficientSet spectrum = coefficients;

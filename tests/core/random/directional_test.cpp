@@ -281,6 +281,7 @@ TEST(DirectionalTab, MeaninglessInputsAreRefusedBeforeAnythingIsWritten) {
         {&DirectionalFields::Ts, "-8", kTsOutOfRangeMessage},
         {&DirectionalFields::Ts, "0.0099", kTsOutOfRangeMessage},  // would run for hours
         {&DirectionalFields::smax, "100001", kSmaxTooLargeMessage},
+        {&DirectionalFields::smax, "-10", kSmaxNegativeMessage},
         {&DirectionalFields::thetaMin, "-180.5", kDirectionOutOfRangeMessage},
         {&DirectionalFields::thetaMax, "200", kDirectionOutOfRangeMessage},
         {&DirectionalFields::thetaMax, "-90", kDirectionOrderMessage},
@@ -298,6 +299,21 @@ TEST(DirectionalTab, MeaninglessInputsAreRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(messageOf([&] { tab.calculate(startupSet(), chart); }), c.message) << c.text;
         EXPECT_EQ(tab.fields().fp, "old");
         EXPECT_EQ(chart.title.lines, std::vector<std::string>{"previous"});
+        EXPECT_FALSE(tab.graphVisible());
+    }
+}
+
+TEST(DirectionalTab, PeakRatioOfTheCoefficientSetMustGiveAPositivePeriod) {
+    // RTp = 0 made fp infinite (shown as such in Editfp), a negative RTp a negative fp with
+    // a plausible-looking share, a tiny one a quadrature that runs for hours.
+    for (double rtp : {0.0, -1.05, 1e-6}) {
+        CoefficientSet c = startupSet();
+        c.RTp = rtp;
+        DirectionalTab tab;
+        tab.fields().fp = "old";
+        ChartModel chart = ChartModel::GraphWindowChart();
+        EXPECT_EQ(messageOf([&] { tab.calculate(c, chart); }), kPeakRatioMessage) << rtp;
+        EXPECT_EQ(tab.fields().fp, "old");
         EXPECT_FALSE(tab.graphVisible());
     }
 }
