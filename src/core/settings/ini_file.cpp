@@ -21,22 +21,41 @@ namespace nagiro {
 struct IniFile::Impl {
     // Case-insensitive section and key names; one value per key.
     CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+    // The path load() found but could not read (empty when it read it or found nothing).
+    std::string unreadablePath;
 };
 
-IniFile::IniFile() : impl_(std::make_unique<Impl>()) { impl_->ini.SetSpaces(false); }
+IniFile::IniFile() : impl_(std::make_unique<Impl>()) {
+    impl_->ini.SetSpaces(false);
+}
 IniFile::~IniFile() = default;
 IniFile::IniFile(IniFile&&) noexcept = default;
 IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 IniFile IniFile::load(const std::string& path) {
     IniFile file;
+    std::error_code ec;
+    const bool present = std::filesystem::exists(path, ec);
+    auto failed = [&] {
+        IniFile empty;
+        if (present)
+            empty.impl_->unreadablePath = path;
+        return empty;
+    };
     std::ifstream in(path, std::ios::binary);
-    if (!in) return file;
+    if (!in)
+        return failed();
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return file;
+    if (in.bad())
+        return failed();
     std::string text = shiftJisToUtf8(bytes);
-    if (file.impl_->ini.LoadData(text) < 0) return IniFile();
+    if (file.impl_->ini.LoadData(text) < 0)
+        return failed();
     return file;
+}
+
+bool IniFile::unreadable() const {
+    return !impl_->unreadablePath.empty();
 }
 
 bool IniFile::hasSection(const std::string& section) const {
@@ -50,7 +69,8 @@ std::string IniFile::readString(const std::string& section, const std::string& k
 
 int IniFile::readInteger(const std::string& section, const std::string& key, int current) const {
     const char* value = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
-    if (value == nullptr) return current;
+    if (value == nullptr)
+        return current;
     return tryReadInt(value).value_or(current);
 }
 
@@ -79,11 +99,14 @@ std::string IniFile::text() const {
 
 void IniFile::save(const std::string& path) const {
     const std::string failure = msg::fill(msg::kCannotWrite, path);
+    if (!impl_->unreadablePath.empty() && impl_->unreadablePath == path)
+        throw CalcError(failure);
     std::string bytes = utf8ToShiftJis(text());
     std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw CalcError(failure);
+        if (!out)
+            throw CalcError(failure);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {

@@ -14,7 +14,7 @@
 namespace nagiro {
 
 class IniFile {
-public:
+  public:
     IniFile();
     ~IniFile();
     IniFile(IniFile&&) noexcept;
@@ -22,6 +22,9 @@ public:
 
     // Loads path; a missing or unreadable file gives an empty file, without a message.
     static IniFile load(const std::string& path);
+    // The file exists but could not be read: saving over it would drop every section the
+    // program did not write, so save() refuses that path.
+    bool unreadable() const;
 
     bool hasSection(const std::string& section) const;
     std::string readString(const std::string& section, const std::string& key,
@@ -31,18 +34,18 @@ public:
     // Any non-zero integer is true.
     bool readBool(const std::string& section, const std::string& key, bool current) const;
 
-    void writeString(const std::string& section, const std::string& key,
-                     const std::string& value);
+    void writeString(const std::string& section, const std::string& key, const std::string& value);
     void writeInteger(const std::string& section, const std::string& key, int value);
     // Written as 1 or 0.
     void writeBool(const std::string& section, const std::string& key, bool value);
 
     // The file's text (UTF-8).
     std::string text() const;
-    // Writes the file (Shift_JIS). Throws CalcError "<path> に書き込めません" on failure.
+    // Writes the file (Shift_JIS). Throws CalcError "<path> に書き込めません" on failure, and
+    // also when path is a file that existed but could not be read by load().
     void save(const std::string& path) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

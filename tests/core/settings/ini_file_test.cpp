@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class IniFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("nagiro_ini_" + std::to_string(::getpid()) + "_" +
@@ -95,6 +95,31 @@ TEST_F(IniFileTest, FailedWriteReportsThePathAndKeepsTheOldFile) {
     ini.writeString("Main", "Left", "9");
     EXPECT_THROW(ini.save(path("d.ini")), CalcError);
     EXPECT_EQ(readBytes(path("d.ini")), "[Main]\nLeft=5\n");
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
+    // Saving what little was written over a file whose other sections could not be read would
+    // lose them; the save is refused instead and the file stays as it was.
+    writeBytes(path("e.ini"), "[Wave Shoaling]\nkeep=me\n");
+    fs::permissions(path("e.ini"), fs::perms::none);
+    if (std::ifstream(path("e.ini")).good()) {
+        fs::permissions(path("e.ini"), fs::perms::owner_read | fs::perms::owner_write);
+        GTEST_SKIP() << "this user reads files without read permission";
+    }
+    IniFile ini = IniFile::load(path("e.ini"));
+    EXPECT_TRUE(ini.unreadable());
+    EXPECT_EQ(ini.readString("Wave Shoaling", "keep", "default"), "default");
+    ini.writeString("Main", "Left", "9");
+    try {
+        ini.save(path("e.ini"));
+        FAIL() << "replaced a file it could not read";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(e.what(), path("e.ini") + " に書き込めません");
+    }
+    fs::permissions(path("e.ini"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readBytes(path("e.ini")), "[Wave Shoaling]\nkeep=me\n");
+    EXPECT_FALSE(IniFile::load(path("e.ini")).unreadable());
+    EXPECT_FALSE(IniFile::load(path("none.ini")).unreadable());  // missing: written afresh
 }
 
 }  // namespace
