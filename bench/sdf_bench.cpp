@@ -1,4 +1,5 @@
-// Read and write throughput of the time-series files (MB/s in the "bytes_per_second" column).
+// Read and write throughput of the time-series files (MB/s in the "bytes_per_second" column,
+// measured on the wall clock since file work waits on the system as well as the CPU).
 // The SDF file is 100 MB: 8 channels, 655,360 samples per burst (10 MB), 10 bursts. Loading a
 // burst is one read of LRecBlock bytes; loading one channel reads the burst once and picks
 // every 8th value. The TSD file is text: 4 channels, 100,000 samples, 2 bursts.
@@ -112,7 +113,7 @@ void BM_SdfWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
 }
-BENCHMARK(BM_SdfWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdfWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SdfLoadBursts(benchmark::State& state) {
     NoPrompts prompts;
@@ -125,7 +126,7 @@ void BM_SdfLoadBursts(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * int64_t{ds.LRecBlock} * ds.Iteration);
 }
-BENCHMARK(BM_SdfLoadBursts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdfLoadBursts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SdfLoadOneChannel(benchmark::State& state) {
     NoPrompts prompts;
@@ -139,7 +140,7 @@ void BM_SdfLoadOneChannel(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * int64_t{ds.LRecBlock} * ds.Iteration);
 }
-BENCHMARK(BM_SdfLoadOneChannel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdfLoadOneChannel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TsdWrite(benchmark::State& state) {
     SdfDataSet ds;
@@ -151,7 +152,7 @@ void BM_TsdWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
 }
-BENCHMARK(BM_TsdWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TsdWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TsdLoadBursts(benchmark::State& state) {
     NoPrompts prompts;
@@ -164,6 +165,6 @@ void BM_TsdLoadBursts(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(tsdFile()));
 }
-BENCHMARK(BM_TsdLoadBursts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TsdLoadBursts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
