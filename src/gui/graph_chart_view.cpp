@@ -130,9 +130,14 @@ QAbstractAxis* makeAxis(const ChartAxis& model, const AxisLayout& layout) {
         if (inc > 0) {
             const double first = std::ceil(layout.minimum / inc - 1e-9);
             const double last = std::floor(layout.maximum / inc + 1e-9);
+            // Counted, not stepped by ++k: a range only a few ulps wide (a constant series
+            // with rounding noise, 1 to 1 + 2.2e-16) puts first above 2^53, where k + 1 == k
+            // and the loop would never end.
+            const double count = last - first;
+            const int ticks = count >= 0 && count <= kMaxTicks ? static_cast<int>(count) : -1;
             QString previous;
-            for (double k = first; k <= last; ++k) {
-                double v = k * inc;
+            for (int i = 0; i <= ticks; ++i) {
+                double v = (first + i) * inc;
                 if (std::fabs(v) < inc * 1e-9)
                     v = 0;
                 const QString label = qs(formatGeneral(v, 6));

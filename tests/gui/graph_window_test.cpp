@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
@@ -281,6 +282,25 @@ TEST_F(GraphWindowTest, LogarithmicAxisAndFontsForTheSettings) {
     window.setTitleFont(f);
     EXPECT_EQ(window.titleFont().pointSize, 16);
     EXPECT_EQ(window.chartView()->chart()->titleFont().pointSize(), 16);
+}
+
+// A constant series with rounding noise spans a few ulps; drawing it used to hang in the
+// axis labelling.
+TEST_F(GraphWindowTest, SeriesOnlyUlpsWideIsDrawn) {
+    ChartModel& m = window.model();
+    m.ClearGraph();
+    m.series[0].active = true;
+    m.series[0].add(0, 1.0);
+    m.series[0].add(1, std::nextafter(1.0, 2.0));
+    window.updateChart();
+    window.OptimalAxis();
+    settle();
+    const auto left = window.chartView()->drawnRange(1);
+    EXPECT_LE(left.minimum, 1.0);
+    EXPECT_GE(left.maximum, std::nextafter(1.0, 2.0));
+    auto* axis = qobject_cast<QCategoryAxis*>(window.chartView()->chart()->axes(Qt::Vertical)[0]);
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->categoriesLabels(), QStringList{"1"});
 }
 
 }  // namespace
