@@ -191,7 +191,9 @@ DirectionalSpreading CalcDirectionalSpreading(const CoefficientSet& coefficients
     const double c1 = std::max(thetaC1, thetaMin);
     const double c2 = std::min(thetaC2, thetaMax);
     double integral = 0.0;
-    if (c2 > c1) {
+    // Δθ is 0 only for a range narrower than 1440 of the smallest doubles; the grid indices
+    // would then be 0/0, which no integer conversion may be given.
+    if (c2 > c1 && dTheta > 0.0) {
         auto index = [&](double c, bool up) {
             const double u = (c - thetaMin) / dTheta;
             const double k = up ? std::ceil(u) : std::floor(u);
