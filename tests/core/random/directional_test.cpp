@@ -138,6 +138,14 @@ TEST(FreqSpectrum, FormulasAtOnePoint) {
     EXPECT_NEAR(FreqSpectrum(0.9 / Tp, c), jonswap(0.9 / Tp, 0.07), 1e-14);
     EXPECT_NEAR(FreqSpectrum(1.1 / Tp, c), jonswap(1.1 / Tp, 0.09), 1e-14);
     EXPECT_NEAR(FreqSpectrum(1 / Tp, c), beta * std::pow(Tp, 1) * std::exp(-1.25) * 3.3, 1e-12);
+    // Wallops with an exponent other than 5, so that m/4 and Tp^(1−m) are not the JONSWAP
+    // constants in disguise.
+    c = atPeak(startupSet(3), 8);
+    c.mWallops = 7;
+    c.BetaWallops = 0.3;
+    EXPECT_NEAR(FreqSpectrum(f, c),
+                0.3 * std::pow(Tp, -6) * std::pow(f, -7) * std::exp(-1.75 * std::pow(Tp * f, -4)),
+                1e-14);
 }
 
 // --- the calculation ---
