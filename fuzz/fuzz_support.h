@@ -21,14 +21,20 @@ class YesPrompts : public Prompts {
     void information(const std::string&) override {}
 };
 
+// A private folder for the input files, removed when the fuzzer exits.
+struct InputDir {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("nagiro_fuzz_" + std::to_string(::getpid()));
+    InputDir() { std::filesystem::create_directories(path); }
+    ~InputDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 inline std::string inputFile(const char* name, const uint8_t* data, size_t size) {
-    static const std::filesystem::path dir = [] {
-        auto d =
-            std::filesystem::temp_directory_path() / ("nagiro_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    const std::string path = (dir / name).string();
+    static const InputDir dir;
+    const std::string path = (dir.path / name).string();
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f) {
         if (size > 0)

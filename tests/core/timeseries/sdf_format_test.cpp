@@ -270,6 +270,27 @@ TEST(SdfRead, BurstChannelsAndBurstsWrittenOutOfOrder) {
     }
 }
 
+// Burst channels only: NS counts nothing that is stored, however large it is.
+TEST(SdfRead, BurstChannelsOnlyWithAHugeSampleCount) {
+    ScratchDir dir;
+    std::string tail;
+    le(tail, int64_t{0});
+    tail += std::string(10, ' ');
+    std::string file = headerRecord('4', "", 0, 1, 1 << 29, 1, 2, 2, 1, 4, 0.0, tail);
+    file += itemRecord("Hs", "m", 0.01f, 0.0f) + std::string(224, ' ');
+    le(file, int16_t{150});
+    le(file, int16_t{-32768});
+    writeBytes(dir.file("b.sdf"), file);
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    ASSERT_TRUE(ds.ExecLoadHeader(dir.file("b.sdf"), prompts));
+    EXPECT_EQ(ds.LRecBlock, 2u);
+    ASSERT_TRUE(ds.LoadSDFData(1));
+    EXPECT_EQ(ds.DataInt2[0], -32768);
+    ASSERT_TRUE(ds.LoadSDFData(0));
+    EXPECT_EQ(ds.DataInt2[0], 150);
+}
+
 TEST(SdfRead, BlankAddrExtMeansNoExtendedComment) {
     ScratchDir dir;
     ScriptPrompts prompts;
