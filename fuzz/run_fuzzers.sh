@@ -1,7 +1,7 @@
-#!/ usr / bin / env bash
-#Builds the libFuzzer targets of the time - series readers with clang, writes the seed corpus
-#with the program's writers and runs each fuzzer for a while.
-#Usage : fuzz / run_fuzzers.sh[seconds per fuzzer, default 120]
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of the time-series readers with clang, writes the seed corpus
+# with the program's writers and runs each fuzzer for a while.
+# Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 120]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-120}
@@ -12,17 +12,12 @@ cmake --build "$build" -j"${NAGIRO_JOBS:-1}" --target sdf_reader_fuzz tsd_reader
 seeds="$build/fuzz/seeds"
 "$build/fuzz/fuzz_make_seeds" "$seeds"
 status=0
-for kind in sdf tsd;
-do
-corpus = "$build/fuzz/corpus_$kind" mkdir -
-         p "$corpus" echo
-           "== ${kind}_reader_fuzz for ${seconds} s"
-           "$build/fuzz/${kind}_reader_fuzz"
-           "$corpus"
-           "$seeds/$kind" -
-         max_total_time = "$seconds" - max_len = 65536 - rss_limit_mb =
-                                                     2048 - timeout =
-                                                         10 - print_final_stats =
-                                                             1 - artifact_prefix =
-                                                                 "$build/fuzz/${kind}_" || status =
-                                                                     1 done exit $status
+for kind in sdf tsd; do
+  corpus="$build/fuzz/corpus_$kind"
+  mkdir -p "$corpus"
+  echo "== ${kind}_reader_fuzz for ${seconds} s"
+  "$build/fuzz/${kind}_reader_fuzz" "$corpus" "$seeds/$kind" -max_total_time="$seconds" \
+    -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz/${kind}_" || status=1
+done
+exit $status
