@@ -326,7 +326,13 @@ StreamFunctionStatus solveStreamFunction(int N, double d, double T, double H, do
     careful.extrapolate = true;
     StreamFunctionSolution retry = s;
     const StreamFunctionStatus retried = newtonStages(retry, ws, careful);
-    if (retried == StreamFunctionStatus::Converged) {
+    // At the limit the careful stepping can also settle on a surface whose crest is not its
+    // highest point (d = 2 m, T = 10 s, N = 32), which no steady wave has.
+    const auto crestIsHighest = [](const StreamFunctionSolution& x) {
+        return std::all_of(x.eta.begin() + 1, x.eta.end(),
+                           [&](double eta) { return eta <= x.eta[0]; });
+    };
+    if (retried == StreamFunctionStatus::Converged && crestIsHighest(retry)) {
         s = retry;
         return retried;
     }

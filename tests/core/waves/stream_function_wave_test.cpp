@@ -190,6 +190,34 @@ TEST(StreamFunction, FarAboveTheBreakingLimitInShallowWaterFails) {
     }
 }
 
+// Up to the limiting height of the status bar in shallow water, a converged wave has its
+// crest as its highest point (a small-step restart once returned a surface with a higher
+// point beside the crest at d = 2 m, T = 10 s, N = 32). Orders too small for the
+// wavelength (N = 10 for L/d about 50) can still converge to such surfaces by the plain
+// height stepping.
+TEST(StreamFunction, ConvergedWavesUpToTheLimitHaveTheCrestHighest) {
+    struct Site {
+        double d, T;
+    };
+    for (const Site site : {Site{2, 10}, Site{1, 15}}) {
+        const double L = 2 * kPi / WaveNumber(site.T, site.d, kG);
+        for (double f : {0.95, 0.98, 1.0}) {
+            const double H = f * site.d * WaveBreakingLimit(L / site.d);
+            for (int N : {20, 26, 32}) {
+                StreamFunctionSolution s;
+                if (solveStreamFunction(N, site.d, site.T, H, kG, s) !=
+                    StreamFunctionStatus::Converged) {
+                    continue;
+                }
+                for (int j = 1; j <= N; ++j) {
+                    EXPECT_LE(s.eta[j], s.eta[0]) << "d=" << site.d << " f=" << f << " N=" << N;
+                }
+                EXPECT_NEAR(s.eta[0] - s.eta[N], H, 1e-9);
+            }
+        }
+    }
+}
+
 TEST(StreamFunction, ZeroOrderDividesByZero) {
     std::vector<std::string> log;
     RecordingPrompts prompts(&log);
