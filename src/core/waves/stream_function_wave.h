@@ -41,7 +41,11 @@ struct StreamFunctionSolution {
 };
 
 // Solves for the wave; throws CalcError "0 による浮動小数点数除算" for N = 0. The solution holds
-// the last iterate also when the status is not Converged.
+// the last iterate also when the status is not Converged. When the stated height stepping
+// fails for a wave below the limiting height of its linear wavelength, a second attempt
+// climbs from a nearly linear wave in small extrapolated steps (long waves in shallow water);
+// its solution is kept only when the crest is the highest point. Where the stated stepping
+// converges its solution is returned unchanged.
 StreamFunctionStatus solveStreamFunction(int N, double d, double T, double H, double g,
                                          StreamFunctionSolution& solution);
 
