@@ -76,6 +76,15 @@ TEST(WindWaves, WorkedValuesUnrounded) {
     EXPECT_NEAR(WindStressFactor(20, StabilityFactor(0)), 28.283, 0.001);
 }
 
+TEST(WindWaves, DeepWaterFormsOfSpm1984) {
+    // Deep water has forms of its own, not the finite-depth ones with unit depth factors:
+    // Hs = 0.0016·(UA²/g)·√XF and Tp = 0.2857·(UA/g)·XF^(1/3), by hand for UA = 28.283 m/s.
+    const double UA = WindStressFactor(20, 1);
+    const WindWaveEstimate e = WindWaves_SPM1984(UA, 100e3, -1, kDeepWater, kG);
+    EXPECT_NEAR(e.Hs, 4.5697, 0.0001);
+    EXPECT_NEAR(e.T, 8.8187, 0.0001);
+}
+
 TEST(WindWaves, MeasurementHeightPowerLaw) {
     EXPECT_EQ(WindSpeedAt10m(20, 10), 20.0);
     EXPECT_NEAR(WindSpeedAt10m(20, 20), 20 * std::pow(2.0, -1.0 / 7.0), 1e-12);
