@@ -254,7 +254,7 @@ void GraphChartView::updateChart() {
                                    layoutOf(m, m.right, kRight)};
     const ChartAxis* axes[3] = {&m.bottom, &m.left, &m.right};
     for (int i = 0; i < 3; ++i) {
-        ranges_[i] = {layouts[i].minimum, layouts[i].maximum};
+        ranges_[i] = {layouts[i].minimum, layouts[i].maximum, layouts[i].increment};
         logarithmic_[i] = axes[i]->logarithmic;
     }
     rightShown_ = m.axisInUse(VertAxis::Right);
@@ -356,6 +356,17 @@ void GraphChartView::placeLegendFrame() {
     legendFrame_->setVisible(framed);
     if (framed)
         legendFrame_->setRect(entriesRect_.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void GraphChartView::resolveAutomaticRanges() {
+    ChartAxis* axes[3] = {&model_->bottom, &model_->left, &model_->right};
+    for (int i = 0; i < 3; ++i) {
+        if (!axes[i]->automatic)
+            continue;
+        axes[i]->minimum = ranges_[i].minimum;
+        axes[i]->maximum = ranges_[i].maximum;
+        axes[i]->increment = ranges_[i].increment;
+    }
 }
 
 QRectF GraphChartView::legendFrameRect() const {

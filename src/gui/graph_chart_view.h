@@ -35,9 +35,13 @@ class GraphChartView : public QChartView {
     AxisPixelMap rightMap() const;
     // Drawn axis ranges (automatic ranges resolved).
     struct Range {
-        double minimum = 0, maximum = 1;
+        double minimum = 0, maximum = 1, increment = 0;
     };
     Range drawnRange(int axis) const { return ranges_[axis]; }
+    // Writes the drawn range and increment into the model's automatic axes. An automatic
+    // axis keeps the range of the last fit in its record, which the axis dialog shows;
+    // switching it to manual there then starts from what is on screen instead of 0 to 1.
+    void resolveAutomaticRanges();
     bool rightAxisShown() const { return rightShown_; }
     // The plot rectangle in view coordinates.
     QRectF plotRect() const;

@@ -149,6 +149,7 @@ ItemAssignDialog* GraphWindow::itemAssignDialog() {
 }
 
 void GraphWindow::openAxisDialog(int axis) {
+    view_->resolveAutomaticRanges();
     if (axisDialog()->Restore_Graph(model_, axis))
         view_->updateChart();
 }

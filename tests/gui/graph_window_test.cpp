@@ -186,6 +186,29 @@ TEST_F(GraphWindowTest, AxisClickOpensTheAxisDialogOnThatAxis) {
     EXPECT_EQ(shownRow, 2);
 }
 
+TEST_F(GraphWindowTest, AxisDialogShowsTheDrawnRangeOfAnAutomaticAxis) {
+    window.model().left.automatic = true;  // η drawn -0.6 .. 0.6 by 0.2
+    window.updateChart();
+    QString shown[3];
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<AxisSetDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        shown[0] = d->minEdit->text();
+        shown[1] = d->maxEdit->text();
+        shown[2] = d->incEdit->text();
+        d->manualButton->setChecked(true);
+        d->accept();
+    });
+    window.openAxisDialog(1);
+    EXPECT_EQ(shown[0], "-0.6");
+    EXPECT_EQ(shown[1], "0.6");
+    EXPECT_EQ(shown[2], "0.2");
+    // Switched to manual, the picture stays as it was.
+    EXPECT_FALSE(window.model().left.automatic);
+    EXPECT_NEAR(window.chartView()->drawnRange(1).minimum, -0.6, 1e-12);
+    EXPECT_NEAR(window.chartView()->drawnRange(1).maximum, 0.6, 1e-12);
+}
+
 TEST_F(GraphWindowTest, TitleClickOpensTheTitlePage) {
     int page = -1;
     QTimer::singleShot(0, [&] {
