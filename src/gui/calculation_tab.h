@@ -14,6 +14,7 @@
 namespace nagiro::gui {
 
 class GraphWindow;
+class TableWindow;
 
 // What the tabs share with the main window. The main window owns it and may swap the
 // prompts (tests answer them).
@@ -22,6 +23,8 @@ struct TabContext {
     CoefficientEditor* coefficients = nullptr;
     // The shared graph window (may be null: the tabs then draw nowhere).
     GraphWindow* graph = nullptr;
+    // The shared result-table window for calculations with many rows (may be null).
+    TableWindow* table = nullptr;
 };
 
 class CalculationTab : public QWidget {
@@ -50,6 +53,7 @@ class CalculationTab : public QWidget {
     const CoefficientSet& coefficients() const { return ctx_->coefficients->coefficients(); }
     const CoefficientEditor& coefficientEditor() const { return *ctx_->coefficients; }
     GraphWindow* graphWindow() const { return ctx_->graph; }
+    TableWindow* tableWindow() const { return ctx_->table; }
 
     // Runs step; a CalcError stops it and is shown in an error box. False when it failed.
     template <typename Step>

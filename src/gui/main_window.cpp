@@ -13,6 +13,7 @@
 #include "graph_window.h"
 #include "qt_prompts.h"
 #include "steady_wave_tab.h"
+#include "table_window.h"
 #include "toolbar_icons.h"
 #include "wave_height_distribution_tab.h"
 #include "wind_wave_tab.h"
@@ -57,13 +58,16 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     buildToolBar();
 
     // The other windows, once each, in the order of start-up; windows whose tools are not
-    // built yet are added with them.
+    // built yet are added with them. The graph window creates its own dialogs (axes, legend,
+    // font) when first asked for them.
     aboutBox_ = new AboutBox(this);
     coefficientDialog_ = new CoefficientDialog(&coefficients_, &context_.prompts, this);
     graphWindow_ = new GraphWindow(this);
     graphWindow_->setWindowFlag(Qt::Window);
     graphWindow_->setPrompts(context_.prompts);
     context_.graph = graphWindow_;
+    tableWindow_ = new TableWindow(this);
+    context_.table = tableWindow_;
     helpViewer_ = new HelpViewer(this);
     connect(coefficientDialog_, &CoefficientDialog::helpRequested, this,
             &MainWindow::openHelpTopic);
@@ -319,6 +323,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     saveSettings();
     helpViewer_->close();
     graphWindow_->close();
+    tableWindow_->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -18,12 +18,14 @@
 #include "help_viewer.h"
 #include "settings/coefficient_editor.h"
 #include "settings/main_window_settings.h"
+#include "timeseries/sdf_data_set.h"
 
 namespace nagiro::gui {
 
 class SteadyWaveTab;
 class BreakerTab;
 class GraphWindow;
+class TableWindow;
 
 // The settings file of a program: its path with the extension replaced by ".ini".
 std::string settingsPathForProgram(const QString& programPath);
@@ -55,6 +57,9 @@ class MainWindow : public QMainWindow {
     HelpViewer* helpViewer() const { return helpViewer_; }
     AboutBox* aboutBox() const { return aboutBox_; }
     GraphWindow* graphWindow() const { return graphWindow_; }
+    TableWindow* tableWindow() const { return tableWindow_; }
+    // The one time-series data set of the program, shared by the tools.
+    SdfDataSet& dataSet() { return dataSet_; }
     // The menu or toolbar command with this text (accelerator included), or nullptr.
     QAction* findAction(const QString& text) const;
     const std::string& settingsPath() const { return iniFL_; }
@@ -84,6 +89,7 @@ class MainWindow : public QMainWindow {
 
     MainWindowOptions options_;
     CoefficientEditor coefficients_;
+    SdfDataSet dataSet_;
     std::unique_ptr<Prompts> prompts_;
     TabContext context_;
     // The graph fonts and geometry between load and save.
@@ -97,6 +103,7 @@ class MainWindow : public QMainWindow {
     AboutBox* aboutBox_ = nullptr;
     CoefficientDialog* coefficientDialog_ = nullptr;
     GraphWindow* graphWindow_ = nullptr;
+    TableWindow* tableWindow_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
     CalculationTab* dialogOpener_ = nullptr;
 };
