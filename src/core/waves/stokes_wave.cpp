@@ -55,12 +55,21 @@ Dual tanh(Dual a) {
     const double t = std::tanh(a.v);
     return {t, a.d * (1.0 - t * t)};
 }
-Dual cosh(Dual a) {
-    return {std::cosh(a.v), a.d * std::sinh(a.v)};
+Dual exp(Dual a) {
+    const double e = std::exp(a.v);
+    return {e, a.d * e};
 }
-using std::cosh;
+using std::exp;
 using std::sqrt;
 using std::tanh;
+
+// S = sech(2kd) as 2e/(1 + e²) with e = exp(−2kd): cosh(2kd) overflows from kd ≈ 355 on,
+// while S itself only underflows to 0, its deep-water value.
+template <class R>
+R sech2kd(R kd) {
+    const R e = exp(-2.0 * kd);
+    return 2.0 * e / (1.0 + e * e);
+}
 
 template <class R>
 struct CelerityTerms {
@@ -69,7 +78,7 @@ struct CelerityTerms {
 
 template <class R>
 CelerityTerms<R> celerityTerms(R kd) {
-    const R S = 1.0 / cosh(2.0 * kd);
+    const R S = sech2kd(kd);
     const R t = tanh(kd);
     const R S2 = S * S, S3 = S2 * S, S4 = S3 * S, S5 = S4 * S;
     const R one = 1.0 - S;
@@ -103,7 +112,7 @@ Dual dispersionResidual(int definition, double unknown, double d, double T, doub
 
 StokesCoefficients stokesCoefficients(double kd) {
     StokesCoefficients c;
-    const double S = 1.0 / std::cosh(2.0 * kd);
+    const double S = sech2kd(kd);
     const double sh = std::sinh(kd);
     const double coth = 1.0 / std::tanh(kd);
     const double S2 = S * S, S3 = S2 * S, S4 = S3 * S, S5 = S4 * S, S6 = S5 * S, S7 = S6 * S,

@@ -113,6 +113,25 @@ TEST_F(StokesTest, DeepWaterCrestExceedsTroughByKHSquaredOverFour) {
     EXPECT_NEAR(c.B[2][2], 0.5, 1e-12);
 }
 
+// kd = 402: cosh(2kd) overflows, sech(2kd) is simply 0. Both definitions once failed here
+// with the non-convergence message.
+TEST_F(StokesTest, VeryDeepWaterShortWave) {
+    for (int definition : {0, 1}) {
+        context.stokesApproximation = definition;
+        const double H = 0.01;
+        ASSERT_TRUE(CalStokesWave(false, 100, 1, H, 0, out, context)) << definition;
+        const double k = 2 * kPi / out.L;
+        // Deep water: c = c0·(1 + ε²/2), so k = k0·(1 − ε²) to this order.
+        const double k0 = WaveNumber(1, 100, kG);
+        const double eps = k0 * H / 2;
+        EXPECT_NEAR(k / k0, 1.0 - eps * eps, 1e-5) << definition;
+        EXPECT_NEAR(out.eta_max - out.eta_min, H, 1e-12) << definition;
+        EXPECT_NEAR(out.eta_max + out.eta_min, k * H * H / 4, 1e-6) << definition;
+        EXPECT_NEAR(out.Umax, 0.0, 1e-100) << definition;  // no motion 100 m down
+    }
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(StokesTest, SilentFormDrawsAndWritesNothing) {
     context.graph = {true, true, false};
     ASSERT_TRUE(CalStokesWave(false, 10, 8, 3, 0, out, context));
