@@ -1,10 +1,12 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QToolBar>
+#include <QWindow>
 
 #include "bottom_velocity_tab.h"
 #include "breaker_tab.h"
@@ -214,6 +216,12 @@ void MainWindow::contextHelp() {
 
 void MainWindow::openHelpTopic(const QString& topic) {
     helpViewer_->showTopic(topic);
+    // Help asked for from a modal dialog (the coefficient dialog's "ヘルプ") must stay usable
+    // while that dialog is open: a window belonging to the dialog is not blocked by it.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* owner = (modal != nullptr ? modal : this)->windowHandle();
+    if (QWindow* viewer = helpViewer_->windowHandle(); viewer != nullptr && owner != nullptr)
+        viewer->setTransientParent(owner);
 }
 
 void MainWindow::showAbout() {

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include "breaker_tab.h"
 #include "graph_window.h"
@@ -309,6 +310,34 @@ TEST_F(MainWindowTest, GodaButtonOpensPageOneAndCancelKeepsTheFileSet) {
     EXPECT_EQ(pageShown, 1);
     EXPECT_DOUBLE_EQ(w->coefficientEditor().coefficients().GodaBreakerA, 0.17);
     EXPECT_FALSE(settings.exists());
+}
+
+TEST_F(MainWindowTest, HelpFromTheCoefficientDialogBelongsToTheDialogWhileItIsOpen) {
+    auto w = open();
+    CoefficientDialog* dialog = w->coefficientDialog();
+    QString topic;
+    bool visible = false;
+    bool ownedByDialog = false;
+    QTimer::singleShot(0, dialog, [&] {
+        dialog->pages()->setCurrentIndex(2);
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == "ヘルプ")
+                button->click();
+        }
+        topic = w->helpViewer()->currentTopic();
+        visible = w->helpViewer()->isVisible();
+        // A window whose transient parent is the modal dialog is not blocked by it.
+        QWindow* viewer = w->helpViewer()->windowHandle();
+        ownedByDialog = viewer != nullptr && viewer->transientParent() == dialog->windowHandle();
+        dialog->cancelButton()->click();
+    });
+    w->findAction("係数(&C)")->trigger();
+    EXPECT_EQ(topic, "bedfriction");
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(ownedByDialog);
+    // Opened again from the main window, it belongs to the main window.
+    w->findAction("目次")->trigger();
+    EXPECT_EQ(w->helpViewer()->windowHandle()->transientParent(), w->windowHandle());
 }
 
 TEST_F(MainWindowTest, DirectionalTabNeedsTheWindSpeedOnlyForComputedSmaxOrSpectraTwoAndThree) {
