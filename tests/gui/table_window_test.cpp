@@ -86,5 +86,26 @@ TEST_F(TableWindowTest, HeaderCellWithHashIsDrawnOnRed) {
     EXPECT_NE(image.pixelColor(plainHeader.right() - 2, plainHeader.bottom() - 2), QColor(Qt::red));
 }
 
+TEST_F(TableWindowTest, SelectedCellsAreLightBlueOnlyWhileTheGridHasFocus) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    grid->setFocus();
+    grid->setRangeSelected(QTableWidgetSelectionRange(1, 1, 1, 2), true);
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->hasFocus());
+    const QRect selected = grid->visualRect(grid->model()->index(1, 2));
+    const QRect plain = grid->visualRect(grid->model()->index(2, 2));
+    QImage image = grid->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(selected.right() - 2, selected.bottom() - 2), QColor(173, 216, 230));
+    EXPECT_EQ(image.pixelColor(plain.right() - 2, plain.bottom() - 2),
+              grid->palette().color(QPalette::Base));
+
+    grid->clearFocus();
+    QApplication::processEvents();
+    image = grid->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(selected.right() - 2, selected.bottom() - 2),
+              grid->palette().color(QPalette::Base));
+}
+
 }  // namespace
 }  // namespace nagiro::gui
