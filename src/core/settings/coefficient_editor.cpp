@@ -1,5 +1,6 @@
 #include "settings/coefficient_editor.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/calc_error.h"
@@ -28,7 +29,8 @@ void CoefficientEditor::applyCoefficients() {
     set_.gamma_TG = readFloat(fields_.gammaTG);
     set_.B_TG = readFloat(fields_.bTG);
     set_.GodaBreakerA = readFloat(fields_.godaBreakerA);
-    set_.GodaPdfDivisions = static_cast<uint16_t>(readIntInRange(fields_.godaPdfDivisions, 0, 65535));
+    set_.GodaPdfDivisions =
+        static_cast<uint16_t>(readIntInRange(fields_.godaPdfDivisions, 0, 65535));
     set_.GodaBreakerFormula = static_cast<uint8_t>(fields_.godaBreakerFormula);
     set_.UrsellLimitCnoidal = readFloat(fields_.ursellCnoidal);
     set_.roughness_cm = readFloat(fields_.roughness);
@@ -50,16 +52,34 @@ void CoefficientEditor::setMText(const std::string& text) {
 }
 
 void CoefficientEditor::gammaUpdate() {
-    set_.GammaJONSWAP = tryReadFloat(fields_.gammaJonswap).value_or(3.3);
-    set_.BetaJONSWAP = jonswapBeta(set_.GammaJONSWAP);
+    double gamma = tryReadFloat(fields_.gammaJonswap).value_or(3.3);
+    // ln γ and (γ + 0.2)^−0.559 have no value for γ <= 0: such a γ (also met on the way while
+    // typing "0.5") is ignored like m <= 1.5, so no NaN reaches βJ or the ratio field.
+    if (!(gamma > 0.0))
+        return;
+    set_.GammaJONSWAP = gamma;
+    set_.BetaJONSWAP = jonswapBeta(gamma);
     refreshRTp();
 }
 
+namespace {
+// Above m ≈ 450 the Wallops constant overflows; the bound keeps the gamma recursion short
+// (a huge m would count down for ever once m − 1 == m).
+constexpr double kLargestWallopsM = 1.0e4;
+}  // namespace
+
 void CoefficientEditor::mUpdate() {
     double m = tryReadFloat(fields_.mWallops).value_or(5.0);
-    if (m <= 1.5) return;  // ignored: m, βW and RTp keep their previous values
+    if (m <= 1.5)
+        return;  // ignored: m, βW and RTp keep their previous values
+    // An m whose βW is not a finite number is ignored in the same way.
+    if (!(m <= kLargestWallopsM))
+        return;
+    const double beta = wallopsBeta(m);
+    if (!std::isfinite(beta))
+        return;
     set_.mWallops = m;
-    set_.BetaWallops = wallopsBeta(m);
+    set_.BetaWallops = beta;
     refreshRTp();
 }
 
@@ -87,9 +107,11 @@ void CoefficientEditor::setTpAutoSet(bool checked) {
 }
 
 void CoefficientEditor::refreshRTp() {
-    if (!spectrumState_.autoSetVisible) return;
+    if (!spectrumState_.autoSetVisible)
+        return;
     spectrumState_.rtpReadOnly = fields_.tpAutoSet;
-    if (!fields_.tpAutoSet) return;
+    if (!fields_.tpAutoSet)
+        return;
     double ratio = fields_.spectrumForm == 2 ? jonswapPeakRatio(set_.GammaJONSWAP)
                                              : wallopsPeakRatio(set_.mWallops);
     fields_.rtp = formatPattern(ratio, "0.000");
@@ -133,7 +155,9 @@ void CoefficientEditor::onShow() {
     fields_.roughness = formatGeneral(set_.roughness_cm);
 }
 
-int CoefficientEditor::surfBeatSections() const { return readInt(fields_.surfBeatSections); }
+int CoefficientEditor::surfBeatSections() const {
+    return readInt(fields_.surfBeatSections);
+}
 
 void CoefficientEditor::attachSection(CarriedSection which, ParameterSection* owner) {
     carried_[static_cast<size_t>(which)] = owner;
@@ -141,10 +165,12 @@ void CoefficientEditor::attachSection(CarriedSection which, ParameterSection* ow
 
 namespace {
 void readCarried(ParameterSection* owner, const IniFile& ini) {
-    if (owner != nullptr) owner->readSettings(ini);
+    if (owner != nullptr)
+        owner->readSettings(ini);
 }
 void writeCarried(const ParameterSection* owner, IniFile& ini) {
-    if (owner != nullptr) owner->writeSettings(ini);
+    if (owner != nullptr)
+        owner->writeSettings(ini);
 }
 }  // namespace
 
@@ -186,7 +212,8 @@ void CoefficientEditor::readParametersSection(const IniFile& ini) {
     f.gravity = ini.readString(s, "Gravitational Acceleration", f.gravity);
     f.sgFluid = ini.readString(s, "Specific Density of Seawater", f.sgFluid);
     int spectrum = ini.readInteger(s, "Wave spectrum ID", f.spectrumForm);
-    if (spectrum >= 0 && spectrum <= 3) selectSpectrum(spectrum);
+    if (spectrum >= 0 && spectrum <= 3)
+        selectSpectrum(spectrum);
     f.rtp = ini.readString(s, "Ratio of Ts to Tp", f.rtp);
     setGammaText(ini.readString(s, "gamma of JONSWAP", f.gammaJonswap));
     setMText(ini.readString(s, "m of Wallops", f.mWallops));
@@ -198,9 +225,10 @@ void CoefficientEditor::readParametersSection(const IniFile& ini) {
         s, "Number of divisions to calculate wave height probability density in Goda model",
         f.godaPdfDivisions);
     int formula = ini.readInteger(s, "Goda model", f.godaBreakerFormula);
-    if (formula >= 0 && formula <= 2) f.godaBreakerFormula = formula;
-    f.ursellCnoidal = ini.readString(s, "lower limit of Ursell number for Cnoidal theory",
-                                     f.ursellCnoidal);
+    if (formula >= 0 && formula <= 2)
+        f.godaBreakerFormula = formula;
+    f.ursellCnoidal =
+        ini.readString(s, "lower limit of Ursell number for Cnoidal theory", f.ursellCnoidal);
     f.surfBeatSections = ini.readString(
         s,
         "Number of sections of surf beat fluctuation in Goda model for transformation of "
@@ -209,7 +237,8 @@ void CoefficientEditor::readParametersSection(const IniFile& ini) {
     f.roughness = ini.readString(s, "Roughness", f.roughness);
     f.fwMax = ini.readString(s, "Upper Limit for fe", f.fwMax);
     int friction = ini.readInteger(s, "Model index of friction factor", f.frictionFactorModel);
-    if (friction == 0 || friction == 1) f.frictionFactorModel = friction;
+    if (friction == 0 || friction == 1)
+        f.frictionFactorModel = friction;
     f.kgHw = ini.readString(s, "K_gHw", f.kgHw);
     f.kgHwD = ini.readString(s, "K_gHw_d", f.kgHwD);
     f.kgd = ini.readString(s, "K_gd", f.kgd);

@@ -84,6 +84,35 @@ TEST(CoefficientEditor, MAtOrBelowOneAndAHalfIsIgnored) {
     EXPECT_DOUBLE_EQ(editor.coefficients().mWallops, 4.0);
 }
 
+// Values of γ and m for which βJ, βW or the peak ratio have no finite value are ignored as
+// m <= 1.5 is: the previous values stay, and a huge m does not hang in the gamma recursion.
+TEST(CoefficientEditor, GammaOrMWithoutAFiniteConstantIsIgnored) {
+    const struct {
+        const char* gamma;
+        const char* m;
+    } cases[] = {{"0", "500"}, {"-1", "1e300"}, {"-0.2", "1e17"}, {"-1.9", "10001"}};
+    for (const auto& c : cases) {
+        CoefficientEditor editor;
+        editor.setTpAutoSet(true);
+        const CoefficientSet before = editor.coefficients();
+        editor.setGammaText(c.gamma);
+        EXPECT_DOUBLE_EQ(editor.coefficients().GammaJONSWAP, before.GammaJONSWAP) << c.gamma;
+        EXPECT_DOUBLE_EQ(editor.coefficients().BetaJONSWAP, before.BetaJONSWAP) << c.gamma;
+        EXPECT_EQ(editor.fields().rtp, "1.070") << c.gamma;
+        editor.selectSpectrum(3);
+        editor.setMText(c.m);
+        EXPECT_DOUBLE_EQ(editor.coefficients().mWallops, before.mWallops) << c.m;
+        EXPECT_DOUBLE_EQ(editor.coefficients().BetaWallops, before.BetaWallops) << c.m;
+        EXPECT_EQ(editor.fields().rtp, "1.137") << c.m;
+    }
+    // Small positive γ and a large but finite m still take effect.
+    CoefficientEditor editor;
+    editor.setGammaText("0.5");
+    EXPECT_DOUBLE_EQ(editor.coefficients().GammaJONSWAP, 0.5);
+    editor.setMText("400");
+    EXPECT_DOUBLE_EQ(editor.coefficients().mWallops, 400.0);
+}
+
 TEST(CoefficientEditor, ApplyStopsAtTheFailingStep) {
     CoefficientEditor editor;
     editor.editableFields().gravity = "9.8";
@@ -116,7 +145,7 @@ TEST(CoefficientEditor, StandardValuesAndShowWriteBack) {
     editor.pressStandardValues(3);
     EXPECT_EQ(editor.fields().kgHw, "0.36");
     EXPECT_DOUBLE_EQ(editor.coefficients().K_gHw, 0.4);  // until applied
-    editor.editableFields().gravity = "9.7";  // not applied
+    editor.editableFields().gravity = "9.7";             // not applied
     editor.onShow();
     EXPECT_EQ(editor.fields().gravity, "9.80665");
     EXPECT_EQ(editor.fields().rtp, "1.05");
@@ -124,7 +153,7 @@ TEST(CoefficientEditor, StandardValuesAndShowWriteBack) {
 }
 
 class ParametersFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path_ = (std::filesystem::temp_directory_path() /
                  ("nagiro_params_" + std::to_string(::getpid()) + ".ini"))
