@@ -146,7 +146,8 @@ inline void encodeInt16(const int16_t* src, size_t count, char* dst) {
 // channel-major. The sample loop is the outer one, so the file bytes are read or written
 // in order and each channel array is walked in order as well.
 inline void deinterleaveBurst(const char* src, size_t nch, size_t ns, int16_t* const* channels) {
-    if (nch == 0) return;  // NS may be large when there is no interval channel
+    if (nch == 0)
+        return;  // NS may be large when there is no interval channel
     const auto* p = reinterpret_cast<const unsigned char*>(src);
     for (size_t i = 0; i < ns; ++i) {
         for (size_t j = 0; j < nch; ++j, p += 2) {
@@ -156,7 +157,8 @@ inline void deinterleaveBurst(const char* src, size_t nch, size_t ns, int16_t* c
 }
 
 inline void interleaveBurst(const int16_t* const* channels, size_t nch, size_t ns, char* dst) {
-    if (nch == 0) return;
+    if (nch == 0)
+        return;
     auto* p = reinterpret_cast<unsigned char*>(dst);
     for (size_t i = 0; i < ns; ++i) {
         for (size_t j = 0; j < nch; ++j, p += 2) {

@@ -142,6 +142,8 @@ class SdfDataSet : public TimeSeriesHeader {
     bool SavePending() const { return pending_.active; }
 
     // --- SDF (sdf_format.cpp) ---
+    // Header and item records; an old version is updated after a Yes (see UpdateDataFormat).
+    // Counts that the file cannot hold are refused before anything is allocated.
     bool ReadSDFParameters(const std::string& FL, Prompts& prompts,
                            const ProgressCallback& progress = {});
     // Writes header, item records, padding and extended comment. An existing file is
@@ -151,13 +153,18 @@ class SdfDataSet : public TimeSeriesHeader {
     bool LoadSDFData(int iBlock);
     // Channel ich of burst iBlock in physical units; ChData is resized to NS.
     bool LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData);
-    // Rewrites a version 1–3 file FL as version 4 through a temporary file in its folder.
+    // Rewrites a version 1–3 file FL as version 4 through a temporary file in its folder,
+    // which replaces FL only when every burst was copied (progress may cancel; FL then stays
+    // as it was). Version 1 intervals must already be in their units: the header reader
+    // converts them from milliseconds before it normalises the burst interval.
     bool UpdateDataFormat(int v, const std::string& FL, const ProgressCallback& progress);
 
     // --- TSD (tsd_format.cpp) ---
     bool ReadTSDParameters(const std::string& FL, Prompts& prompts);
     bool SaveTSDHeader(const std::string& FL);
     bool WriteTSDData(int iBlock);
+    // Values beyond the 16-bit sample range are turned into missing samples after one Yes
+    // per call; a No abandons the burst.
     bool LoadTSDData(int iBlock, Prompts& prompts);
     bool LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData, Prompts& prompts);
 
