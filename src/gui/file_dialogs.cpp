@@ -35,12 +35,16 @@ std::optional<std::string> QtFileDialogs::openFileName(const FileDialogRequest& 
 }
 
 std::optional<std::string> QtFileDialogs::saveFileName(const FileDialogRequest& request) {
-    QString name = QFileDialog::getSaveFileName(parent_, QString::fromStdString(request.title),
-                                                QString::fromStdString(request.initialPath),
-                                                qtFileFilter(request.filter));
-    if (name.isEmpty())
+    QFileDialog dialog(parent_, QString::fromStdString(request.title),
+                       QString::fromStdString(request.initialPath), qtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the extension itself, so that its overwrite question is asked about
+    // the file that will really be written ("a" typed, "a.prm" existing).
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return withDefaultExtension(name.toStdString(), request.defaultExtension);
+    return withDefaultExtension(dialog.selectedFiles().constFirst().toStdString(),
+                                request.defaultExtension);
 }
 
 }  // namespace nagiro::gui

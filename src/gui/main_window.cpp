@@ -263,6 +263,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 // First show: settings, the coefficient set, tab 0 with its table.
 void MainWindow::startUp() {
     started_ = true;
+    // The help pages are built in, so there is no help file path to set. The data set is
+    // ready once constructed; what its header dialog prepares on first show (grid, unit
+    // boxes) comes with that dialog.
     iniFL_ = options_.settingsPath;
     loadSettings();
     if (!iniFL_.empty()) {

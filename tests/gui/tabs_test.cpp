@@ -1,10 +1,13 @@
 // Input behaviour of the calculation tabs, each tab on its own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "file_dialogs.h"
 #include "radio_group.h"
@@ -155,6 +158,24 @@ TEST(FileDialogs, FiltersAndDefaultExtension) {
     EXPECT_EQ(withDefaultExtension("/tmp/a", "prm"), "/tmp/a.prm");
     EXPECT_EQ(withDefaultExtension("/tmp/a.txt", "prm"), "/tmp/a.txt");
     EXPECT_EQ(withDefaultExtension("/tmp/a", ""), "/tmp/a");
+}
+
+TEST(FileDialogs, SaveDialogAddsTheExtensionBeforeItAsksAboutOverwriting) {
+    QWidget parent;
+    QtFileDialogs dialogs(&parent);
+    QString suffix;
+    bool saving = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            suffix = dialog->defaultSuffix();
+            saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+            dialog->reject();
+        }
+    });
+    auto chosen = dialogs.saveFileName({"保存", "パラメータファイル(*.prm)|*.prm", "prm", ""});
+    EXPECT_FALSE(chosen.has_value());  // cancelled
+    EXPECT_EQ(suffix, "prm");
+    EXPECT_TRUE(saving);
 }
 
 }  // namespace
