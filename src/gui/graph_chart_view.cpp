@@ -425,7 +425,9 @@ GraphChartView::Region GraphChartView::regionAt(QPoint viewPos) const {
         if (p.x() > plot.right() && rightShown_)
             return Region::RightAxis;
     }
-    if (p.y() < plot.top() && !chart()->title().isEmpty())
+    // The band above the plot answers as the title even when the title is hidden or empty:
+    // the title click is the only way to the graph settings, where it is shown again.
+    if (p.y() < plot.top())
         return Region::Title;
     return Region::None;
 }

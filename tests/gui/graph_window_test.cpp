@@ -166,6 +166,16 @@ TEST_F(GraphWindowTest, RegionsOfTheChart) {
     const QRectF legend = view->chart()->legend()->sceneBoundingRect();
     EXPECT_EQ(view->regionAt(view->mapFromScene(legend.center())), R::Legend);
     EXPECT_EQ(view->regionAt(QPoint(plot.left() + 3, 12)), R::Title);
+
+    // A hidden title can still be clicked, or it could never be shown again.
+    window.model().title.visible = false;
+    window.model().legend.visible = false;
+    window.updateChart();
+    settle();
+    EXPECT_TRUE(view->chart()->title().isEmpty());
+    const QRectF hiddenPlot = view->plotRect();
+    ASSERT_GT(hiddenPlot.top(), 6);
+    EXPECT_EQ(view->regionAt(QPoint(hiddenPlot.center().x(), hiddenPlot.top() - 5)), R::Title);
 }
 
 TEST_F(GraphWindowTest, AxisClickOpensTheAxisDialogOnThatAxis) {
