@@ -102,6 +102,16 @@ CoefficientDialog::CoefficientDialog(CoefficientEditor* editor, Prompts* const* 
         editor_->selectSpectrum(editor_->fields().spectrumForm);
         pushFields();
     });
+    // Every edit goes straight into the editor, so that it always holds what the dialog
+    // shows and a set read elsewhere (ReadParameters) can be shown without losing an edit.
+    auto follow = [this] {
+        if (!syncing_)
+            pullFields();
+    };
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::textChanged, this, follow);
+    connect(godaFormula_, &QComboBox::currentIndexChanged, this, follow);
+    connect(friction_, &RadioGroup::itemIndexChanged, this, follow);
     pushFields();
     atOpen_ = editor_->fields();
     resize(editor_->geometry().width, editor_->geometry().height);
@@ -291,7 +301,9 @@ void CoefficientDialog::afterRuleChange() {
 }
 
 void CoefficientDialog::prepare(int page) {
-    pullFields();  // fields other than the applied ones keep what was typed
+    // Between two showings the editor holds the fields: OK took the widgets' texts, Cancel
+    // put the file's back, and ReadParameters (at start-up, or a tool's parameter file) may
+    // have changed them since. So the widgets are refreshed from it, never the reverse.
     editor_->onShow();
     pushFields();
     const DialogGeometry& g = editor_->geometry();

@@ -312,6 +312,36 @@ TEST_F(MainWindowTest, GodaButtonOpensPageOneAndCancelKeepsTheFileSet) {
     EXPECT_FALSE(settings.exists());
 }
 
+TEST_F(MainWindowTest, TheDialogShowsTheSetReadAtStartUpAndOkKeepsIt) {
+    settings.write(
+        "[Parameters]\nGoda breaker A=0.15\ngamma of JONSWAP=2\nWave spectrum ID=3\n"
+        "m of Wallops=6\nK_gHw=0.36\nGoda model=1\nModel index of friction factor=1\n");
+    auto w = open();
+    CoefficientDialog* dialog = w->coefficientDialog();
+    QStringList shown;
+    QTimer::singleShot(0, dialog, [&] {
+        for (const char* name :
+             {"EditGodaBreakerA", "Editgam_JONSWAP", "Editm_Wallops", "EditK_gHw"})
+            shown << dialog->findChild<QLineEdit*>(name)->text();
+        shown << QString::number(
+            dialog->findChild<RadioGroup*>("RadioGroupSpectrumForm")->itemIndex());
+        dialog->okButton()->click();
+    });
+    w->findAction("係数(&C)")->trigger();
+    EXPECT_EQ(shown, (QStringList{"0.15", "2", "6", "0.36", "3"}));
+    const CoefficientSet& set = w->coefficientEditor().coefficients();
+    EXPECT_DOUBLE_EQ(set.GodaBreakerA, 0.15);
+    EXPECT_DOUBLE_EQ(set.GammaJONSWAP, 2.0);
+    EXPECT_DOUBLE_EQ(set.mWallops, 6.0);
+    EXPECT_DOUBLE_EQ(set.K_gHw, 0.36);
+    EXPECT_EQ(set.SpectrumForm, 3);
+    EXPECT_EQ(set.GodaBreakerFormula, 1);
+    EXPECT_EQ(w->coefficientEditor().frictionFactorModel(), 1);
+    IniFile ini = IniFile::load(settings.path());
+    EXPECT_EQ(ini.readString("Parameters", "Goda breaker A", ""), "0.15");
+    EXPECT_EQ(ini.readString("Parameters", "K_gHw", ""), "0.36");
+}
+
 TEST_F(MainWindowTest, HelpFromTheCoefficientDialogBelongsToTheDialogWhileItIsOpen) {
     auto w = open();
     CoefficientDialog* dialog = w->coefficientDialog();
