@@ -40,8 +40,17 @@ TEST(MainWindowSettings, WritesTheNineSectionsInOrder) {
     EXPECT_NE(text.find("[Bottom Velocity]\ndepth=10\nwave height=2\nslope=0\nwave period=8\n"
                         "WaveForm Model=0\nVelocityForm Model=1\nFitting Item for Abreu Model=1\n"),
               std::string::npos);
-    EXPECT_NE(text.find("level of observetory=10\n"), std::string::npos);
-    EXPECT_NE(text.find("thetacalmax=15\nfp=\nRerg=\n"), std::string::npos);
+    const char* sections[] = {
+        "[Graph Axis Title]\nFont Name=Noto Sans CJK JP\nFont Size=10\nFont Color=0\n",
+        "[Wave Height Distribution]\nT0=8\nTmean=8\ndepth=5\nslope=0.02\nstandard=1\n"
+        "probability=0.1\n",
+        "[Wave Breaking]\ndepth=5\nslope=0.01\ngamma=0.8\nH0=1\nT0=8\n",
+        "[Wind Wave]\ndepth=50\nwind velocity=20\nfetch=100\nlevel of observetory=10\n"
+        "duration=10\n",
+        "[Energy Distribution]\nTs=8\nU10=10\nSmax=10\nthetamin=-90\nthetamax=90\n"
+        "thetacalmin=-15\nthetacalmax=15\nfp=\nRerg=\n"};
+    for (const char* section : sections)
+        EXPECT_NE(text.find(section), std::string::npos) << section;
 }
 
 TEST(MainWindowSettings, RoundTripKeepsTextsAsTyped) {
