@@ -42,8 +42,8 @@ inline constexpr std::string_view kSmaxNegativeMessage = "smax には 0 以上�
 // The coefficient dialog takes any number for the ratio Tp/T1/3; one of zero or below turns
 // the peak frequency infinite or negative.
 inline constexpr std::string_view kPeakRatioMessage =
-    "スペクトルピーク周期と有義波周期の比が正しくありません。波浪スペクトルの設定で正の値を与えて下"
-    "さい。";
+    "スペクトルピーク周期と有義波周期の比が正しくありません。"
+    "波浪スペクトルの設定で正の値を与えて下さい。";
 
 // Shortest significant period accepted (s). The band 0.5·fp … 6·fp is 5.5/Tp wide and the
 // quadrature halves it until its pieces are shorter than 1 Hz, so a period far below any
