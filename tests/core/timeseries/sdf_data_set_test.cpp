@@ -31,8 +31,9 @@ TEST(SdfDataSet, RecordSizes) {
         EXPECT_EQ(ds.NRecPm, c.nrecpm) << c.nch << "+" << c.nch2;
         EXPECT_EQ(ds.LRecBlock, c.lrec) << c.nch << "+" << c.nch2;
         EXPECT_EQ(ds.DataInt.size(), 999u);
-        if (c.nch > 0)
+        if (c.nch > 0) {
             EXPECT_EQ(ds.DataInt[c.nch - 1].size(), static_cast<size_t>(c.ns));
+        }
         EXPECT_EQ(ds.DataInt2.size(), static_cast<size_t>(c.nch2));
     }
 }
