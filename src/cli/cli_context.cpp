@@ -7,36 +7,47 @@
 
 namespace nagiro::cli {
 
-void ScriptedPrompts::error(const std::string& text) { err_ << text << '\n'; }
+void ScriptedPrompts::error(const std::string& text) {
+    err_ << text << '\n';
+}
 
 bool ScriptedPrompts::warningYesNo(const std::string& text) {
     err_ << text << (answerYes_ ? " -> Yes" : " -> No") << '\n';
     return answerYes_;
 }
 
-void ScriptedPrompts::question(const std::string& text) { err_ << text << '\n'; }
+void ScriptedPrompts::question(const std::string& text) {
+    err_ << text << '\n';
+}
 
-void ScriptedPrompts::information(const std::string& text) { err_ << text << '\n'; }
+void ScriptedPrompts::information(const std::string& text) {
+    err_ << text << '\n';
+}
 
 OutputFormat CliContext::outputFormat() const {
-    if (format == "json") return OutputFormat::Json;
-    if (format == "csv") return OutputFormat::Csv;
+    if (format == "json")
+        return OutputFormat::Json;
+    if (format == "csv")
+        return OutputFormat::Csv;
     return OutputFormat::Text;
 }
 
 CoefficientEditor CliContext::loadCoefficients() const {
     CoefficientEditor editor;
-    if (!settingsPath.empty()) editor.readParameters(settingsPath);
+    if (!settingsPath.empty())
+        editor.readParameters(settingsPath);
     return editor;
 }
 
 namespace {
 
 std::string csvField(const std::string& cell) {
-    if (cell.find_first_of(",\"\n") == std::string::npos) return cell;
+    if (cell.find_first_of(",\"\n") == std::string::npos)
+        return cell;
     std::string quoted = "\"";
     for (char c : cell) {
-        if (c == '"') quoted += '"';
+        if (c == '"')
+            quoted += '"';
         quoted += c;
     }
     return quoted + "\"";
@@ -55,17 +66,21 @@ void printOutput(std::ostream& out, const CliOutput& output, OutputFormat format
         }
         case OutputFormat::Csv:
             for (const auto& row : output.grid.rows) {
-                for (size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << csvField(row[i]);
+                for (size_t i = 0; i < row.size(); ++i)
+                    out << (i ? "," : "") << csvField(row[i]);
                 out << '\n';
             }
-            for (const auto& line : output.lines) out << csvField(line) << '\n';
+            for (const auto& line : output.lines)
+                out << csvField(line) << '\n';
             break;
         case OutputFormat::Text:
             for (const auto& row : output.grid.rows) {
-                for (size_t i = 0; i < row.size(); ++i) out << (i ? "\t" : "") << row[i];
+                for (size_t i = 0; i < row.size(); ++i)
+                    out << (i ? "\t" : "") << row[i];
                 out << '\n';
             }
-            for (const auto& line : output.lines) out << line << '\n';
+            for (const auto& line : output.lines)
+                out << line << '\n';
             break;
     }
 }

@@ -16,14 +16,14 @@ enum class OutputFormat { Text, Json, Csv };
 // Answers questions from the command line: every Yes/No warning gets the reply given with
 // --answer (default "no"), and every message is printed on stderr.
 class ScriptedPrompts : public Prompts {
-public:
+  public:
     ScriptedPrompts(std::ostream& err, bool answerYes) : err_(err), answerYes_(answerYes) {}
     void error(const std::string& text) override;
     bool warningYesNo(const std::string& text) override;
     void question(const std::string& text) override;
     void information(const std::string& text) override;
 
-private:
+  private:
     std::ostream& err_;
     bool answerYes_;
 };

@@ -2,4 +2,6 @@
 
 #include "commands.h"
 
-int main(int argc, char** argv) { return nagiro::cli::runCli(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    return nagiro::cli::runCli(argc, argv, std::cout, std::cerr);
+}

@@ -9,7 +9,7 @@
 namespace nagiro::testing {
 
 class RecordingPrompts : public Prompts {
-public:
+  public:
     std::vector<std::string>* log;
     bool answerYes = false;
     explicit RecordingPrompts(std::vector<std::string>* l) : log(l) {}

@@ -15,29 +15,29 @@ class IniFile;
 // The texts of the dialog's fields, as typed, and its selector entries.
 struct CoefficientFields {
     // page 0 "基本係数"
-    std::string gravity;            // Editgra
-    std::string sgFluid;            // EditSGFluid
-    int spectrumForm = 2;           // RadioGroupSpectrumForm
-    std::string rtp;                // EditRTp
-    bool tpAutoSet = false;         // CheckBoxTpAutoSet
-    std::string gammaJonswap;       // Editgam_JONSWAP
-    std::string mWallops;           // Editm_Wallops
+    std::string gravity;       // Editgra
+    std::string sgFluid;       // EditSGFluid
+    int spectrumForm = 2;      // RadioGroupSpectrumForm
+    std::string rtp;           // EditRTp
+    bool tpAutoSet = false;    // CheckBoxTpAutoSet
+    std::string gammaJonswap;  // Editgam_JONSWAP
+    std::string mWallops;      // Editm_Wallops
     // page 1 "浅水変形"
-    std::string gammaTG;            // LabeledEditgamma_TG
-    std::string bTG;                // LabeledEditB_TG
-    std::string godaBreakerA;       // EditGodaBreakerA
-    int godaBreakerFormula = 0;     // ComboBoxGodaBreaker
-    std::string ursellCnoidal;      // EditUr_cnoidal
-    std::string surfBeatSections;   // EditJmax
-    std::string godaPdfDivisions;   // Editm_GodaModel
+    std::string gammaTG;           // LabeledEditgamma_TG
+    std::string bTG;               // LabeledEditB_TG
+    std::string godaBreakerA;      // EditGodaBreakerA
+    int godaBreakerFormula = 0;    // ComboBoxGodaBreaker
+    std::string ursellCnoidal;     // EditUr_cnoidal
+    std::string surfBeatSections;  // EditJmax
+    std::string godaPdfDivisions;  // Editm_GodaModel
     // page 2 "底面摩擦"
-    std::string roughness = "2";    // EditRoughness (cm)
-    std::string fwMax = "0.3";      // Editfe_max
-    int frictionFactorModel = 0;    // RadioGroupFrictionFactor
+    std::string roughness = "2";  // EditRoughness (cm)
+    std::string fwMax = "0.3";    // Editfe_max
+    int frictionFactorModel = 0;  // RadioGroupFrictionFactor
     // page 3 "砕波流速"
-    std::string kgHw = "0.4";       // EditK_gHw
-    std::string kgHwD = "0.3";      // EditK_gHw_d
-    std::string kgd = "0.4";        // EditK_gd
+    std::string kgHw = "0.4";   // EditK_gHw
+    std::string kgHwD = "0.3";  // EditK_gHw_d
+    std::string kgd = "0.4";    // EditK_gd
 };
 
 // What page 0 shows for the current spectrum entry.
@@ -58,7 +58,7 @@ struct DialogGeometry {
 // The settings of a tool window that the coefficient dialog reads and writes with its own
 // section (the sediment tool, the time-series tools); each owner registers itself.
 class ParameterSection {
-public:
+  public:
     virtual ~ParameterSection() = default;
     virtual void readSettings(const IniFile& ini) = 0;
     virtual void writeSettings(IniFile& ini) const = 0;
@@ -66,16 +66,16 @@ public:
 
 // The sections carried by ReadParameters/SaveParameters, in file order around "Parameters".
 enum class CarriedSection {
-    WaveHeightEstimation,          // "Wave Height Estimation"
-    WaveVelocitySeries,            // "Wave Velocity Series Estimation"
-    SandDrift,                     // "Sand Drift"
-    BottomVelocityFromElevation,   // "Estimation of bottom velocity from surface elevation"
+    WaveHeightEstimation,         // "Wave Height Estimation"
+    WaveVelocitySeries,           // "Wave Velocity Series Estimation"
+    SandDrift,                    // "Sand Drift"
+    BottomVelocityFromElevation,  // "Estimation of bottom velocity from surface elevation"
 };
 
 inline constexpr const char* kParametersSection = "Parameters";
 
 class CoefficientEditor {
-public:
+  public:
     // Creation: the standard values of pages 0 and 1, then ApplyCoefficients.
     CoefficientEditor();
 
@@ -115,7 +115,7 @@ public:
 
     void attachSection(CarriedSection which, ParameterSection* owner);
 
-private:
+  private:
     void gammaUpdate();
     void mUpdate();
     void refreshRTp();

@@ -21,6 +21,8 @@ double jonswapPeakRatio(double gamma) {
     return 1.0 / (1.0 - 0.132 * std::pow(gamma + 0.2, -0.559));
 }
 
-double wallopsPeakRatio(double m) { return 1.0 / (1.0 - 0.283 * std::pow(m - 1.5, -0.684)); }
+double wallopsPeakRatio(double m) {
+    return 1.0 / (1.0 - 0.283 * std::pow(m - 1.5, -0.684));
+}
 
 }  // namespace nagiro

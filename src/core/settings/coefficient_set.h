@@ -15,13 +15,13 @@ struct CoefficientSet {
     uint8_t SpectrumForm = 2;
     double RTp = 1.05;  // Tp / T1/3
     bool TpAutoSet = false;
-    double GammaJONSWAP = 3.3;  // peak enhancement γ
-    double BetaJONSWAP = 0.0;   // normalising constant βJ (from γ)
-    double mWallops = 5.0;      // Wallops exponent m (> 1.5)
-    double BetaWallops = 0.0;   // normalising constant βW (from m)
-    double PeakPeriod = 0.0;    // Tp (s) at which the spectrum is evaluated
-    double gamma_TG = 0.42;     // Thornton-Guza γ
-    double B_TG = 1.54;         // Thornton-Guza B
+    double GammaJONSWAP = 3.3;   // peak enhancement γ
+    double BetaJONSWAP = 0.0;    // normalising constant βJ (from γ)
+    double mWallops = 5.0;       // Wallops exponent m (> 1.5)
+    double BetaWallops = 0.0;    // normalising constant βW (from m)
+    double PeakPeriod = 0.0;     // Tp (s) at which the spectrum is evaluated
+    double gamma_TG = 0.42;      // Thornton-Guza γ
+    double B_TG = 1.54;          // Thornton-Guza B
     double GodaBreakerA = 0.17;  // coefficient A of Goda's breaker formula (0.12 to 0.18)
     // 0 Goda (1970; 1975), 1 Rattanapitikon & Shibayama (2000), 2 Goda (2010)
     uint8_t GodaBreakerFormula = 0;
