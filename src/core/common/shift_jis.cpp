@@ -58,13 +58,15 @@ class Converter {
 
 }  // namespace
 
+// One converter per direction and thread: opening a converter costs far more than a short
+// string's conversion, and run() resets its state before every use.
 std::string shiftJisToUtf8(std::string_view sjis) {
-    Converter c("UTF-8", "CP932");
+    thread_local Converter c("UTF-8", "CP932");
     return c.run(sjis, "\xEF\xBF\xBD", false);
 }
 
 std::string utf8ToShiftJis(std::string_view utf8) {
-    Converter c("CP932", "UTF-8");
+    thread_local Converter c("CP932", "UTF-8");
     return c.run(utf8, "?", true);
 }
 
