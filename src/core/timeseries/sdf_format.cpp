@@ -57,7 +57,8 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
     }
     const char vc = text.size() > 40 ? text[40] : '\0';
     if (vc < '0' || vc > '9')
-        throw CalcError(msg::fill(msg::kNotAnInteger, std::string(1, vc)));
+        throw CalcError(
+            msg::fill(msg::kNotAnInteger, vc == '\0' ? std::string() : std::string(1, vc)));
     const int v = vc - '0';
     // Versions 1 to 4 exist; any other digit is a file of another program.
     if (v < 1 || v > 4) {
@@ -147,14 +148,28 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
         }
     }
     const TimeSeriesHeader previous = *this;
+    const uint8_t previousUnitBox = SampleUnitBox;
     static_cast<TimeSeriesHeader&>(*this) = std::move(h);
     NormaliseBurstInterval();
     if (v < 4) {
         if (v == 1)
             SampleUnitBox = SampInterUnit;
-        if (!UpdateDataFormat(v, FL, progress)) {
+        // The update reads every burst, so a data area cut short only shows here (as a
+        // CalcError); the header read before must not outlive the failed read either way.
+        auto restore = [&] {
             static_cast<TimeSeriesHeader&>(*this) = previous;
+            SampleUnitBox = previousUnitBox;
             ReserveMemArea();
+        };
+        bool updated = false;
+        try {
+            updated = UpdateDataFormat(v, FL, progress);
+        } catch (...) {
+            restore();
+            throw;
+        }
+        if (!updated) {
+            restore();
             return false;
         }
     }

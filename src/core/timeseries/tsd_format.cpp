@@ -106,7 +106,8 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
     }
     const char vc = first.size() > 33 ? first[33] : '\0';
     if (vc < '0' || vc > '9')
-        throw CalcError(msg::fill(msg::kNotAnInteger, std::string(1, vc)));
+        throw CalcError(
+            msg::fill(msg::kNotAnInteger, vc == '\0' ? std::string() : std::string(1, vc)));
     const int v = vc - '0';
     if (v != 1 && v != 2) {
         prompts.error(std::string(sdfmsg::kFormatMismatch));
@@ -369,10 +370,12 @@ void noteBurstEnd(TsdBurstIndex& index, int iBlock, const LineReader& lines) {
 bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
     if (iBlock < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 || NS < 0)
         return false;
-    if (DataInt2.size() != static_cast<size_t>(Nch2) ||
-        (Nch > 0 && DataInt[0].size() != static_cast<size_t>(NS))) {
+    // Every channel is checked: a caller may have changed Nch or NS since the last reserve.
+    bool sized = DataInt2.size() == static_cast<size_t>(Nch2);
+    for (int j = 0; j < Nch && sized; ++j)
+        sized = DataInt[j].size() == static_cast<size_t>(NS);
+    if (!sized)
         ReserveMemArea();
-    }
     const uint64_t size = tsio::fileSize(SDFfile);
     tsio::File f = tsio::openOrThrow(SDFfile, "rb");
     std::optional<LineReader> reader;

@@ -381,6 +381,7 @@ TEST(SdfUpdate, OldFileShorterThanItsHeaderIsAFileErrorAndStaysAsItWas) {
     ScriptPrompts prompts;
     prompts.answers = {true};
     SdfDataSet ds;
+    ds.Nch = 3;  // a previous header, kept when the update fails
     try {
         ds.ExecLoadHeader(dir.file("v2.sdf"), prompts);
         FAIL();
@@ -390,6 +391,8 @@ TEST(SdfUpdate, OldFileShorterThanItsHeaderIsAFileErrorAndStaysAsItWas) {
     EXPECT_EQ(readBytes(dir.file("v2.sdf")), cut);
     EXPECT_FALSE(std::filesystem::exists(dir.file("Qr~temp1234!")));
     EXPECT_TRUE(ds.SDFfile.empty());
+    EXPECT_EQ(ds.Nch, 3);
+    EXPECT_EQ(ds.NS, 0);
 }
 
 TEST(SdfUpdate, Version1IntervalsInMillisecondsGetTheirLargestUnits) {
@@ -474,6 +477,8 @@ std::vector<HostileCase> hostileFiles() {
         {"version 7", "Standard Burst-Interval Data Format Ver.7" + std::string(300, ' '),
          "フォーマットが違います。"},
         {"version letter", "Standard Burst-Interval Data Format Ver.X" + std::string(300, ' '), ""},
+        {"no version digit", "Standard Burst-Interval Data Format Ver." + std::string(300, '\0'),
+         ""},
         {"header cut short", header(1, 0, 1, 1).substr(0, 230), "データが足りません。"},
         {"negative Nch", header(-1, 0, 1, 1) + item + goodData, "フォーマットが違います。"},
         {"Nch 1000", header(1000, 0, 1, 1) + item + goodData, "フォーマットが違います。"},
@@ -509,6 +514,24 @@ TEST(SdfRead, HostileHeadersGiveAMessageAndLeaveTheHeaderAlone) {
         }
         EXPECT_EQ(ds.Nch, 3) << c.what;
         EXPECT_TRUE(ds.SDFfile.empty()) << c.what;
+    }
+}
+
+TEST(SdfRead, VersionThatIsNoDigitIsAConversionError) {
+    ScratchDir dir;
+    for (const auto& [digit, message] :
+         {std::pair<std::string, std::string>{"X", "'X' は整数ではありません"},
+          {std::string(1, '\0'), "'' は整数ではありません"}}) {
+        writeBytes(dir.file("v.sdf"),
+                   "Standard Burst-Interval Data Format Ver." + digit + std::string(300, ' '));
+        ScriptPrompts prompts;
+        SdfDataSet ds;
+        try {
+            ds.ExecLoadHeader(dir.file("v.sdf"), prompts);
+            ADD_FAILURE() << message;
+        } catch (const CalcError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
     }
 }
 

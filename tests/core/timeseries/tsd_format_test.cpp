@@ -127,6 +127,10 @@ TEST(TsdRead, ExampleFileRoundTrip) {
         EXPECT_EQ(ds.DataInt[1], (std::vector<int16_t>{150, 0, static_cast<int16_t>(-1 - k)}));
         EXPECT_EQ(ds.DataInt2[0], 25 + k);
     }
+    // A channel buffer released by a caller since the header was read is sized again.
+    ds.DataInt[1].clear();
+    ASSERT_TRUE(ds.LoadBlockData(0, prompts));
+    EXPECT_EQ(ds.DataInt[1], (std::vector<int16_t>{150, 0, -1}));
     std::vector<double> ch;
     ASSERT_TRUE(ds.LoadTSDChData(1, 0, ch, prompts));
     ASSERT_EQ(ch.size(), 3u);
@@ -318,6 +322,7 @@ TEST(TsdRead, HostileHeaders) {
         {"foreign file", "hello\r\n", "error: フォーマットが違います。"},
         {"version 3", "Time Series Data Text Format Ver.3\r\n", "error: フォーマットが違います。"},
         {"version letter", "Time Series Data Text Format Ver.x\r\n", "'x' は整数ではありません"},
+        {"no version digit", "Time Series Data Text Format Ver.\r\n", "'' は整数ではありません"},
         {"no start time", "Time Series Data Text Format Ver.2\r\nc\r\nd\r\ne\r\n",
          "error: フォーマットが違います。"},
         {"ends after the start time", head, "'' は整数ではありません"},
