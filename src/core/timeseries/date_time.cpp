@@ -71,21 +71,22 @@ double EncodeDateTime(int year, int month, int day, int hour, int minute, int se
     const int64_t days =
         daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
         kEpochOffset;
-    const double time = (hour * 3600000.0 + minute * 60000.0 + second * 1000.0) / 86400000.0;
-    return static_cast<double>(days) + time + ms / 86400000.0;
+    const double time = (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + ms) / 86400000.0;
+    // Before 1899-12-30 the day count is negative and the time of day is its fraction taken
+    // away from it (1899-12-29 06:00 is −1.25), as the files written by earlier versions of
+    // the program hold these dates.
+    return days < 0 ? static_cast<double>(days) - time : static_cast<double>(days) + time;
 }
 
 std::string FormatDateTimeMs(double days) {
     // 0001-01-01 is day −693593, 9999-12-31 day 2958465.
     if (!(days >= -693594.0 && days < 2958466.0))
         throw CalcError(std::string(msg::kRangeError));
-    auto totalMs = static_cast<int64_t>(std::llround(days * 86400000.0));
-    int64_t day = totalMs / 86400000;
-    int64_t msOfDay = totalMs % 86400000;
-    if (msOfDay < 0) {
-        msOfDay += 86400000;
-        --day;
-    }
+    // The whole days count towards zero and the fraction, whatever its sign, is the time of
+    // day (the reverse of EncodeDateTime): −1.25 is 1899-12-29 06:00.
+    const auto totalMs = static_cast<int64_t>(std::llround(days * 86400000.0));
+    const int64_t day = totalMs / 86400000;
+    const int64_t msOfDay = (totalMs < 0 ? -totalMs : totalMs) % 86400000;
     int y = 0, m = 0, d = 0;
     civilFromDays(day + kEpochOffset, y, m, d);
     const auto ms = static_cast<int>(msOfDay);

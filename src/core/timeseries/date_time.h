@@ -1,6 +1,7 @@
 #pragma once
 // Date-times of the time-series files: 64-bit floats counting days since 1899-12-30 00:00,
-// the fraction being the time of day, shown as "yyyy/mm/dd hh:nn:ss zzz".
+// the fraction being the time of day, shown as "yyyy/mm/dd hh:nn:ss zzz". Before 1899-12-30
+// the count is negative and its fraction is still the time of day: 1899-12-29 06:00 is −1.25.
 
 #include <optional>
 #include <string>

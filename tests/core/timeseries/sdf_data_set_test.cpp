@@ -136,6 +136,11 @@ TEST(SdfDataSet, DateTimes) {
     EXPECT_EQ(FormatDateTimeMs(EncodeDateTime(2024, 2, 29, 23, 59, 59, 999)),
               "2024/02/29 23:59:59 999");
     EXPECT_EQ(FormatDateTimeMs(-1.0), "1899/12/29 00:00:00 000");
+    // Before 1899-12-30 the fraction is the time of day taken away from the day count.
+    EXPECT_EQ(EncodeDateTime(1899, 12, 29, 6, 0, 0, 0), -1.25);
+    EXPECT_EQ(FormatDateTimeMs(-1.25), "1899/12/29 06:00:00 000");
+    EXPECT_EQ(FormatDateTimeMs(EncodeDateTime(1850, 7, 1, 23, 59, 59, 500)),
+              "1850/07/01 23:59:59 500");
     EXPECT_THROW(FormatDateTimeMs(1e300), std::exception);
     struct {
         const char* line;
