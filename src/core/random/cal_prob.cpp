@@ -1,6 +1,7 @@
 #include "random/cal_prob.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "waves/integration.h"
@@ -9,18 +10,35 @@ namespace nagiro {
 
 namespace {
 
-constexpr double kTolerance = 1e-15;
+constexpr long double kTolerance = 1e-15L;
 constexpr int kMaxDepth = 60;
-const double kInvSqrt2Pi = 1.0 / std::sqrt(2.0 * M_PI);
+const long double kInvSqrt2Pi = 1.0L / std::sqrt(2.0L * 3.141592653589793238462643383279502884L);
+
+// The tolerance 1e-15 is about 4.5 units in the last place of a double. With the integrand and
+// the sums in double, the two estimates of a piece differ by that much from rounding alone
+// (each exp is good to half a unit), so the refinement chased rounding noise: at u = 0.9368 it
+// split down to depth 35 and evaluated the integrand 2.5 million times for one value. In long
+// double (64-bit mantissa where the platform has it) the rounding is far below the tolerance,
+// so only the rule's real error drives the splitting: a few hundred evaluations for every u.
+template <typename F>
+long double Gauss9(long double a, long double b, F& f) {
+    const long double half = (b - a) / 2.0L;
+    const long double mid = (a + b) / 2.0L;
+    long double sum = 0.0L;
+    for (std::size_t i = 0; i < gl_detail::kNodes.size(); ++i)
+        sum += static_cast<long double>(gl_detail::kWeights[i]) *
+               f(half * static_cast<long double>(gl_detail::kNodes[i]) + mid);
+    return half * sum;
+}
 
 // The refinement of IntegrateGL with the tighter tolerance of the probability functions.
 template <typename F>
-double Refine(double a, double b, double estimate, F& f, int depth) {
-    const double c = (a + b) / 2.0;
-    double left = gl_detail::gauss9(a, c, f);
-    double right = gl_detail::gauss9(c, b, f);
-    const double pair = left + right;
-    const bool shortEnough = std::fabs(b - a) < 1.0;
+long double Refine(long double a, long double b, long double estimate, F& f, int depth) {
+    const long double c = (a + b) / 2.0L;
+    long double left = Gauss9(a, c, f);
+    long double right = Gauss9(c, b, f);
+    const long double pair = left + right;
+    const bool shortEnough = std::fabs(b - a) < 1.0L;
     const bool agrees = std::fabs(estimate - pair) < kTolerance * std::fabs(pair) ||
                         std::fabs(estimate) + std::fabs(pair) < kTolerance;
     if ((shortEnough && agrees) || depth >= kMaxDepth)
@@ -36,9 +54,11 @@ double UpperTail(double u) {
     if (u > 38.5)
         return 0.0;
     // Beyond u·s + s²/2 = 40 the integrand is below e^−40 ≈ 4e-18 of its value at s = 0.
-    const double end = std::sqrt(u * u + 80.0) - u;
-    auto f = [u](double s) { return std::exp(-s * (u + 0.5 * s)); };
-    return kInvSqrt2Pi * std::exp(-0.5 * u * u) * Refine(0.0, end, 0.0, f, 0);
+    const long double v = u;
+    const long double end = std::sqrt(v * v + 80.0L) - v;
+    auto f = [v](long double s) { return std::exp(-s * (v + 0.5L * s)); };
+    const long double tail = Refine(0.0L, end, 0.0L, f, 0);
+    return static_cast<double>(kInvSqrt2Pi * std::exp(-0.5L * v * v) * tail);
 }
 
 }  // namespace

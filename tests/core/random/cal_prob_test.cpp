@@ -25,8 +25,21 @@ TEST(Qnor, RelativeAccuracyAgainstErfc) {
     const struct {
         double u;
         double relTol;
-    } cases[] = {{-8, 1e-15}, {-3, 1e-15}, {-0.5, 1e-15}, {1e-9, 1e-15}, {0.1, 1e-14}, {2, 1e-14},
-                 {4, 1e-14},  {8, 1e-13},  {10, 1e-13},   {20, 1e-12},   {37, 1e-11}};
+    } cases[] = {{-8, 1e-15},
+                 {-3, 1e-15},
+                 {-0.5, 1e-15},
+                 {1e-9, 1e-15},
+                 {0.1, 1e-14},
+                 {2, 1e-14},
+                 {4, 1e-14},
+                 {8, 1e-13},
+                 {10, 1e-13},
+                 {20, 1e-12},
+                 {37, 1e-11},
+                 // Where double sums made the refinement chase rounding noise.
+                 {0.9368, 1e-15},
+                 {2.6431, 1e-15},
+                 {-0.9368, 1e-15}};
     for (const auto& c : cases) {
         const double exact = ExactQ(c.u);
         EXPECT_NEAR(Qnor(c.u), exact, c.relTol * exact) << "u = " << c.u;
