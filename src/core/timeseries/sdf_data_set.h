@@ -155,8 +155,10 @@ class SdfDataSet : public TimeSeriesHeader {
     bool LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData);
     // Rewrites a version 1–3 file FL as version 4 through a temporary file in its folder,
     // which replaces FL only when every burst was copied (progress may cancel; FL then stays
-    // as it was). Version 1 intervals must already be in their units: the header reader
-    // converts them from milliseconds before it normalises the burst interval.
+    // as it was, and the result is false). A temporary file that cannot be written or put in
+    // place throws CalcError "… に書き込めません". Version 1 intervals must already be in
+    // their units: the header reader converts them from milliseconds before it normalises
+    // the burst interval.
     bool UpdateDataFormat(int v, const std::string& FL, const ProgressCallback& progress);
 
     // --- TSD (tsd_format.cpp) ---

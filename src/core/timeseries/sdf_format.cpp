@@ -328,9 +328,11 @@ bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCa
     const std::string T = (fs::path(FL).parent_path() / "Qr~temp1234!").string();
     std::error_code ec;
     fs::remove(T, ec);
+    // A folder that cannot take the new file is a file error, not a silent refusal: the user
+    // agreed to the update and must learn why the file did not open.
     if (!SaveSDFHeader(T)) {
         fs::remove(T, ec);
-        return false;
+        throw CalcError(msg::fill(msg::kCannotWrite, T));
     }
     ReserveMemArea();
     const std::string savedName = SaveFileName;
@@ -360,10 +362,8 @@ bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCa
                     DataInt[j][i] = burst[i * nch + j];
             }
             std::copy_n(burst.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
-            if (!WriteSDFData(k)) {
-                complete = false;
-                break;
-            }
+            if (!WriteSDFData(k))
+                throw CalcError(msg::fill(msg::kCannotWrite, T));
         }
     } catch (...) {
         SaveFileName = savedName;
@@ -376,6 +376,8 @@ bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCa
         fs::rename(T, FL, ec);
         if (!ec)
             return true;
+        fs::remove(T, ec);
+        throw CalcError(msg::fill(msg::kCannotWrite, FL));
     }
     fs::remove(T, ec);
     return false;

@@ -395,6 +395,26 @@ TEST(SdfUpdate, OldFileShorterThanItsHeaderIsAFileErrorAndStaysAsItWas) {
     EXPECT_EQ(ds.NS, 0);
 }
 
+TEST(SdfUpdate, TemporaryFileThatCannotBeWrittenIsAFileError) {
+    ScratchDir dir;
+    const std::string original = version2File();
+    writeBytes(dir.file("v2.sdf"), original);
+    // A folder of the temporary file's name, which cannot be removed or opened as a file.
+    std::filesystem::create_directory(dir.file("Qr~temp1234!"));
+    writeBytes(dir.file("Qr~temp1234!/keep"), "x");
+    ScriptPrompts prompts;
+    prompts.answers = {true};
+    SdfDataSet ds;
+    try {
+        ds.ExecLoadHeader(dir.file("v2.sdf"), prompts);
+        FAIL();
+    } catch (const CalcError& e) {
+        EXPECT_EQ(std::string(e.what()), dir.file("Qr~temp1234!") + " に書き込めません");
+    }
+    EXPECT_EQ(readBytes(dir.file("v2.sdf")), original);
+    EXPECT_EQ(ds.Nch, 0);
+}
+
 TEST(SdfUpdate, Version1IntervalsInMillisecondsGetTheirLargestUnits) {
     struct Case {
         int32_t dt, bi;
