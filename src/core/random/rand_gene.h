@@ -32,7 +32,9 @@ class TRN {
     double rnd();
 
     // The process-wide generator that the wave-record synthesis draws from. Objects created
-    // with the constructor have a state of their own.
+    // with the constructor have a state of their own, so that constructing one never resets
+    // the sequence another is drawing from; a caller that creates one object, seeds it and
+    // draws gets the same numbers either way.
     static TRN& Shared();
 
   private:
