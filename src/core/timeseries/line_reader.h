@@ -27,7 +27,11 @@ class LineReader {
     // The next line, valid until the following call.
     std::string_view next() {
         size_t nl;
-        while ((nl = buf_.find('\n', cur_)) == std::string::npos && filePos_ < end_) {
+        // Only the newly read block is searched after a fill, so a very long line (a hostile
+        // file without line ends) costs one pass over its bytes, not one per block.
+        size_t scanned = cur_;
+        while ((nl = buf_.find('\n', scanned)) == std::string::npos && filePos_ < end_) {
+            scanned = buf_.size() - cur_;  // where the next block starts once fill() has run
             if (!fill())
                 break;
         }

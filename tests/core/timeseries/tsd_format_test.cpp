@@ -161,6 +161,23 @@ TEST(TsdRead, CommentOfThreeLinesIsJoinedByCrAndBurstsAreStillFound) {
     EXPECT_EQ(back.DataInt[0][0], 101);
 }
 
+// Lines longer than the reader's 1 MiB block, ending inside later blocks.
+TEST(TsdRead, LinesLongerThanTheReadBlock) {
+    ScratchDir dir;
+    const std::string longLine((5u << 20) / 2 + 7, 'c');
+    std::string text = kExampleFile;
+    text.insert(text.find("sample\r\n") + 8, longLine + "\r\n");
+    writeBytes(dir.file("long.tsd"), text);
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    ASSERT_TRUE(ds.ExecLoadHeader(dir.file("long.tsd"), prompts));
+    EXPECT_EQ(ds.Comment, "sample\r" + longLine);
+    EXPECT_EQ(ds.NS, 3);
+    ASSERT_TRUE(ds.LoadTSDData(1, prompts));
+    EXPECT_EQ(ds.DataInt[0][0], 101);
+    EXPECT_EQ(ds.DataInt2[0], 26);
+}
+
 // A one-item file with A and B given and the sample lines given.
 std::string oneItemFile(const std::string& a, const std::string& b, const std::string& samples,
                         int ns) {
