@@ -143,8 +143,11 @@ LegendBoxDialog* GraphWindow::legendDialog() {
 }
 
 ItemAssignDialog* GraphWindow::itemAssignDialog() {
-    if (itemAssignDialog_ == nullptr)
+    if (itemAssignDialog_ == nullptr) {
         itemAssignDialog_ = new ItemAssignDialog(this);
+        connect(itemAssignDialog_, &ItemAssignDialog::helpRequested, this,
+                &GraphWindow::helpRequested);
+    }
     return itemAssignDialog_;
 }
 

@@ -79,6 +79,10 @@ class GraphWindow : public QMainWindow {
     void openItemAssign();
     void openTitleSettings();
 
+  signals:
+    // A dialog of this window asked for a help topic (the item dialog's "ヘルプ").
+    void helpRequested(const QString& topic);
+
   protected:
     void showEvent(QShowEvent* event) override;
 

@@ -73,6 +73,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     helpViewer_ = new HelpViewer(this);
     connect(coefficientDialog_, &CoefficientDialog::helpRequested, this,
             &MainWindow::openHelpTopic);
+    connect(graphWindow_, &GraphWindow::helpRequested, this, &MainWindow::openHelpTopic);
 
     const WindowGeometry design;
     resize(design.width, design.height);

@@ -14,6 +14,7 @@
 
 #include "breaker_tab.h"
 #include "graph_window.h"
+#include "item_assign_dialog.h"
 #include "radio_group.h"
 #include "recording_prompts.h"
 #include "settings/ini_file.h"
@@ -277,6 +278,21 @@ TEST_F(MainWindowTest, BasicMenuActivatesTabsAndHelpOpensTopics) {
     }
     w->helpViewer()->showTopic("NoSuchTopic");
     EXPECT_TRUE(w->helpViewer()->browser()->toPlainText().contains("見つかりません"));
+}
+
+TEST_F(MainWindowTest, ItemDialogHelpOpensItsTopic) {
+    auto w = open();
+    ItemAssignDialog* dialog = w->graphWindow()->itemAssignDialog();
+    QPushButton* help = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text() == "ヘルプ")
+            help = b;
+    }
+    ASSERT_NE(help, nullptr);
+    help->click();
+    EXPECT_EQ(w->helpViewer()->currentTopic(), "SetItems");
+    EXPECT_TRUE(HelpViewer::hasTopic("SetItems"));
+    EXPECT_TRUE(w->helpViewer()->browser()->toPlainText().contains("項目の設定"));
 }
 
 TEST_F(MainWindowTest, CoefficientMenuOpensTheDialogAndOkWritesParameters) {
