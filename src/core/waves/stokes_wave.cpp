@@ -1,5 +1,6 @@
 #include "waves/stokes_wave.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -182,7 +183,10 @@ bool stokesWaveNumber(int definition, double d, double T, double H, double g, do
 }
 
 StokesField::StokesField(double waveNumber, double d, double H, double g)
-    : k(waveNumber), eps(waveNumber * H / 2.0), coefficients(stokesCoefficients(waveNumber * d)) {
+    : k(waveNumber),
+      eps(waveNumber * H / 2.0),
+      bedShift(waveNumber * d > kDeepLimit ? d - kDeepLimit / waveNumber : 0.0),
+      coefficients(stokesCoefficients(std::min(waveNumber * d, kDeepLimit))) {
     V = coefficients.C0 * std::sqrt(g / (k * k * k));
 }
 
@@ -198,7 +202,19 @@ double StokesField::eta(double theta) const {
     return sum / k;
 }
 
+// Moves y onto the shortened depth; below its bed the motion, already smaller than e^(−100) of
+// the surface's, decays further as e^(k·Δy) of the leading deep-water term.
+double StokesField::deepDecay(double& y) const {
+    y -= bedShift;
+    if (y >= 0.0)
+        return 1.0;
+    const double decay = std::exp(k * y);
+    y = 0.0;
+    return decay;
+}
+
 double StokesField::u(double theta, double y) const {
+    const double decay = deepDecay(y);
     double sum = 0, epsi = 1;
     for (int i = 1; i <= 5; ++i) {
         epsi *= eps;
@@ -208,10 +224,11 @@ double StokesField::u(double theta, double y) const {
         }
         sum += epsi * inner;
     }
-    return V * sum;
+    return V * sum * decay;
 }
 
 double StokesField::v(double theta, double y) const {
+    const double decay = deepDecay(y);
     double sum = 0, epsi = 1;
     for (int i = 1; i <= 5; ++i) {
         epsi *= eps;
@@ -221,7 +238,7 @@ double StokesField::v(double theta, double y) const {
         }
         sum += epsi * inner;
     }
-    return V * sum;
+    return V * sum * decay;
 }
 
 bool CalStokesWave(bool isShown, double d, double T, double H, double z, SteadyWaveOutputs& out,

@@ -32,10 +32,18 @@ bool stokesWaveNumber(int definition, double d, double T, double H, double g, do
 struct StokesField {
     StokesField(double k, double d, double H, double g);
     double k, eps, V;  // V = C0·√(g/k³) (m²/s)
+    // Beyond kd = kDeepLimit the wave is deep-water to double precision (corrections of order
+    // e^(−2kd)), so the field is evaluated over the depth kDeepLimit/k with heights taken from
+    // the surface: cosh(j·k·y) of the full depth overflows from kd ≈ 140 (j = 5) on.
+    static constexpr double kDeepLimit = 100.0;
+    double bedShift = 0;  // d − kDeepLimit/k when kd > kDeepLimit, else 0 (m)
     StokesCoefficients coefficients;
     double eta(double theta) const;          // elevation above the still water level (m)
     double u(double theta, double y) const;  // horizontal velocity (m/s)
     double v(double theta, double y) const;  // vertical velocity (m/s)
+
+  private:
+    double deepDecay(double& y) const;
 };
 
 // The steady-wave operation "５次ストークス波理論" with the celerity definition of

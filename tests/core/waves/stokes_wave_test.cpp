@@ -132,6 +132,23 @@ TEST_F(StokesTest, VeryDeepWaterShortWave) {
     EXPECT_TRUE(log.empty());
 }
 
+// Short waves over great depths: cosh(5·k·y) of the full depth overflows from kd ≈ 140, yet the
+// surface velocities are those of any deep-water depth (T = 2 s is deep water from about 10 m).
+TEST_F(StokesTest, SurfaceVelocitiesOfShortWavesDoNotDependOnGreatDepths) {
+    ASSERT_TRUE(CalStokesWave(false, 60, 2, 0.3, 60, out, context));
+    const SteadyWaveOutputs reference = out;
+    for (double d : {150.0, 1000.0}) {
+        ASSERT_TRUE(CalStokesWave(false, d, 2, 0.3, d, out, context)) << d;
+        EXPECT_NEAR(out.L, reference.L, 1e-12) << d;
+        EXPECT_NEAR(out.Umax, reference.Umax, 1e-12) << d;
+        EXPECT_NEAR(out.Umin, reference.Umin, 1e-12) << d;
+        EXPECT_GT(out.Umax, 0.4) << d;
+        ASSERT_TRUE(CalStokesWave(false, d, 2, 0.3, 0, out, context)) << d;
+        EXPECT_LT(std::fabs(out.Umax), 1e-60) << d;  // about e^(−kd) of the surface's
+    }
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(StokesTest, SilentFormDrawsAndWritesNothing) {
     context.graph = {true, true, false};
     ASSERT_TRUE(CalStokesWave(false, 10, 8, 3, 0, out, context));
