@@ -4,6 +4,7 @@
 # Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 120]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh
 seconds=${1:-120}
 build=${NAGIRO_FUZZ_DIR:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -6,6 +6,7 @@
 #   scripts/sanitize.sh 'Sdf|Tsd' nagiro_timeseries_tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh
 build=${NAGIRO_SANITIZE_DIR:-build-sanitize}
 jobs=${NAGIRO_JOBS:-$(nproc)}
 regex=${1:-}

@@ -11,6 +11,10 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
         "prints the same texts.\n"
         "Questions (Yes/No warnings) are answered with --answer; messages go to stderr.");
     app.require_subcommand(1);
+    // Options a subcommand does not know go up to the program, so the global options may
+    // stand before or after the subcommand (subcommands inherit this setting).
+    app.fallthrough();
+    app.set_version_flag("--version", std::string("nagiro-cli ") + NAGIRO_VERSION);
     app.add_option("--settings", context.settingsPath,
                    "take the coefficient set from this settings file (default: design defaults)")
         ->check(CLI::ExistingFile);
@@ -36,7 +40,10 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
+        // Help and version exit with 0; every usage error with 2, the status the README promises
+        // (CLI11's own codes differ by error kind).
+        const int status = app.exit(e, out, err);
+        return status == 0 ? 0 : kUsageErrorStatus;
     } catch (const CalcError& e) {
         err << e.what() << '\n';
         return 1;

@@ -24,6 +24,8 @@ void addDirectionalCommand(CLI::App& app, CliContext& context, Streams streams);
 // Builds the whole command line (used by main and by the tests).
 void buildApp(CLI::App& app, CliContext& context, Streams streams);
 
+inline constexpr int kUsageErrorStatus = 2;
+
 // Parses and runs; returns the exit status (0 success, 1 calculation error, 2 usage error).
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 

@@ -70,6 +70,43 @@ TEST(CliSteady, SettingsFileSuppliesTheCoefficients) {
     EXPECT_EQ(r.out.find("70.883"), std::string::npos);
 }
 
+TEST(CliConventions, GlobalOptionsStandBeforeOrAfterTheSubcommand) {
+    auto path = std::filesystem::temp_directory_path() /
+                ("nagiro_cli_after_" + std::to_string(::getpid()) + ".ini");
+    std::ofstream(path) << "[Parameters]\nGravitational Acceleration=9.81\n";
+    CliRun after = run({"steady", "--settings", path.c_str(), "--format", "csv"});
+    CliRun before = run({"--settings", path.c_str(), "--format", "csv", "steady"});
+    std::filesystem::remove(path);
+    EXPECT_EQ(after.status, 0) << after.err;
+    EXPECT_NE(after.out.find("波長 L (m),70.898\n"), std::string::npos) << after.out;
+    EXPECT_EQ(after.out, before.out);
+}
+
+TEST(CliConventions, UsageErrorsExitWithTwoAndNameTheFault) {
+    const struct {
+        std::vector<const char*> args;
+        const char* message;
+    } cases[] = {
+        {{"steady", "--bogus"}, "The following argument was not expected: --bogus"},
+        {{"--format", "xml", "steady"}, "--format: xml not in {text,json,csv}"},
+        {{"steady", "--answer", "maybe"}, "--answer: maybe not in {yes,no}"},
+        {{}, "A subcommand is required"},
+        {{"steady", "--profile", "--surface"}, "--profile: cannot be combined"},
+    };
+    for (const auto& c : cases) {
+        CliRun r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CliConventions, VersionPrintsTheProgramVersion) {
+    CliRun r = run({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("nagiro-cli 4.", 0), 0u) << r.out;
+}
+
 TEST(CliHelp, ListsTheSubcommands) {
     CliRun r = run({"--help"});
     EXPECT_EQ(r.status, 0);

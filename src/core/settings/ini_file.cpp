@@ -42,10 +42,18 @@ IniFile IniFile::load(const std::string& path) {
             empty.impl_->unreadablePath = path;
         return empty;
     };
+    // A directory opens like a file but fails on the first read (the stream buffer throws).
+    if (present && std::filesystem::is_directory(path, ec))
+        return failed();
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return failed();
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return failed();
+    }
     if (in.bad())
         return failed();
     std::string text = shiftJisToUtf8(bytes);

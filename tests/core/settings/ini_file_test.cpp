@@ -99,13 +99,10 @@ TEST_F(IniFileTest, FailedWriteReportsThePathAndKeepsTheOldFile) {
 
 TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
     // Saving what little was written over a file whose other sections could not be read would
-    // lose them; the save is refused instead and the file stays as it was.
-    writeBytes(path("e.ini"), "[Wave Shoaling]\nkeep=me\n");
-    fs::permissions(path("e.ini"), fs::perms::none);
-    if (std::ifstream(path("e.ini")).good()) {
-        fs::permissions(path("e.ini"), fs::perms::owner_read | fs::perms::owner_write);
-        GTEST_SKIP() << "this user reads files without read permission";
-    }
+    // lose them; the save is refused instead and the file stays as it was. The read failure is
+    // a directory at the settings path: unlike a missing permission, root cannot read past it.
+    fs::create_directory(path("e.ini"));
+    writeBytes(path("e.ini/inside"), "[Wave Shoaling]\nkeep=me\n");
     IniFile ini = IniFile::load(path("e.ini"));
     EXPECT_TRUE(ini.unreadable());
     EXPECT_EQ(ini.readString("Wave Shoaling", "keep", "default"), "default");
@@ -116,9 +113,12 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
     } catch (const CalcError& e) {
         EXPECT_EQ(e.what(), path("e.ini") + " に書き込めません");
     }
-    fs::permissions(path("e.ini"), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(readBytes(path("e.ini")), "[Wave Shoaling]\nkeep=me\n");
-    EXPECT_FALSE(IniFile::load(path("e.ini")).unreadable());
+    EXPECT_TRUE(fs::is_directory(path("e.ini")));
+    EXPECT_EQ(readBytes(path("e.ini/inside")), "[Wave Shoaling]\nkeep=me\n");
+    EXPECT_FALSE(fs::exists(path("e.ini.tmp")));
+
+    writeBytes(path("f.ini"), "[Wave Shoaling]\nkeep=me\n");
+    EXPECT_FALSE(IniFile::load(path("f.ini")).unreadable());
     EXPECT_FALSE(IniFile::load(path("none.ini")).unreadable());  // missing: written afresh
 }
 
