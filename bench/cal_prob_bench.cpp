@@ -3,7 +3,7 @@
 // which calls Qnor once.
 #include <benchmark/benchmark.h>
 
-#include "random/cal_prob.h"
+#include "distributions/cal_prob.h"
 
 namespace {
 

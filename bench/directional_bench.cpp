@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "random/directional_spreading.h"
-#include "random/directional_tab.h"
+#include "controllers/directional_controller.h"
 #include "settings/coefficient_editor.h"
+#include "spectra/directional_spreading.h"
 
 namespace {
 
@@ -44,14 +44,21 @@ void BM_SpreadingWholeCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_SpreadingWholeCircle)->Unit(benchmark::kMillisecond);
 
+// The run never asks; a question would be a fault of the benchmark.
+struct NoPrompts : nagiro::Prompts {
+    void error(const std::string&) override {}
+    bool warningYesNo(const std::string&) override { return false; }
+    void question(const std::string&) override {}
+    void information(const std::string&) override {}
+};
+
 // The Calculate command as the tab runs it, chart filling included.
 void BM_DirectionalTabCalculate(benchmark::State& state) {
     const nagiro::CoefficientSet c = nagiro::CoefficientEditor().coefficients();
-    nagiro::DirectionalTab tab;
-    nagiro::ChartModel chart = nagiro::ChartModel::GraphWindowChart();
+    NoPrompts prompts;
     for (auto _ : state) {
-        tab.calculate(c, chart);
-        benchmark::DoNotOptimize(chart.series[0].y.data());
+        const nagiro::DirectionalResult r = nagiro::runDirectional({}, c, prompts);
+        benchmark::DoNotOptimize(r.chart.series[0].y.data());
     }
 }
 BENCHMARK(BM_DirectionalTabCalculate)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "waves/breaking_limit.h"
-#include "waves/stream_function_wave.h"
-#include "waves/wave_number.h"
+#include "numerics/breaking_limit.h"
+#include "numerics/stream_function_wave.h"
+#include "numerics/wave_number.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "waves/wave_number.h"
+#include "numerics/wave_number.h"
 
 namespace {
 

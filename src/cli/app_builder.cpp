@@ -47,6 +47,8 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     } catch (const CalcError& e) {
         err << e.what() << '\n';
         return 1;
+    } catch (const ExitStatus& e) {
+        return e.status;
     }
     return 0;
 }

@@ -9,6 +9,13 @@ namespace nagiro::cli {
 
 void ScriptedPrompts::error(const std::string& text) {
     err_ << text << '\n';
+    ++errorsShown_;
+}
+
+void ScriptedPrompts::fail(const std::string& fallback) const {
+    if (errorsShown_ > 0)
+        throw ExitStatus{1};
+    throw CalcError(fallback);
 }
 
 bool ScriptedPrompts::warningYesNo(const std::string& text) {
@@ -39,8 +46,6 @@ CoefficientEditor CliContext::loadCoefficients() const {
     return editor;
 }
 
-namespace {
-
 std::string csvField(const std::string& cell) {
     if (cell.find_first_of(",\"\n") == std::string::npos)
         return cell;
@@ -52,8 +57,6 @@ std::string csvField(const std::string& cell) {
     }
     return quoted + "\"";
 }
-
-}  // namespace
 
 void printOutput(std::ostream& out, const CliOutput& output, OutputFormat format) {
     switch (format) {

@@ -13,6 +13,16 @@ namespace nagiro::cli {
 
 enum class OutputFormat { Text, Json, Csv };
 
+// Thrown by a command to end the program with status, its messages already printed.
+struct ExitStatus {
+    int status;
+};
+
+struct Streams {
+    std::ostream& out;
+    std::ostream& err;
+};
+
 // Answers questions from the command line: every Yes/No warning gets the reply given with
 // --answer (default "no"), and every message is printed on stderr.
 class ScriptedPrompts : public Prompts {
@@ -23,15 +33,24 @@ class ScriptedPrompts : public Prompts {
     void question(const std::string& text) override;
     void information(const std::string& text) override;
 
+    // Fails a step that returned false: when the step already told its error, the program
+    // ends with status 1 and no second message; otherwise with fallback.
+    [[noreturn]] void fail(const std::string& fallback) const;
+
   private:
     std::ostream& err_;
     bool answerYes_;
+    int errorsShown_ = 0;
 };
+
+class BatchCollector;
 
 struct CliContext {
     std::string settingsPath;  // --settings FILE; empty for the design defaults
     std::string format = "text";
     std::string answer = "no";
+    // Set while a --batch file runs: each run hands its report here instead of printing.
+    BatchCollector* batch = nullptr;
 
     OutputFormat outputFormat() const;
     // The coefficient set from --settings (or the design defaults).
@@ -43,6 +62,9 @@ struct CliOutput {
     ResultGrid grid;
     std::vector<std::string> lines;
 };
+
+// A field of a CSV row, quoted where it must be.
+std::string csvField(const std::string& cell);
 
 // text: grid rows tab-separated, then the lines; csv: grid rows as CSV, then the lines as
 // one-field rows; json: {"rows": [[...]], "lines": [...]}.

@@ -19,13 +19,13 @@ void addConvertCommand(CLI::App& app, CliContext& context, Streams streams) {
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         SdfDataSet ds;
         if (!ds.ExecLoadHeader(*in, prompts))
-            throw CalcError(*in + ": header not read");
+            prompts.fail(*in + ": header not read");
         // The header dialog shows and stores the comment without trailing blanks.
         while (!ds.Comment.empty() && static_cast<unsigned char>(ds.Comment.back()) <= 0x20) {
             ds.Comment.pop_back();
         }
         if (!ds.SaveHeaderAs(*out, prompts))
-            throw CalcError(*out + ": not written");
+            prompts.fail(*out + ": not written");
         const bool toSdf = HasExtension(*out, ".SDF");
         for (int k = 0; k < ds.Iteration; ++k) {
             bool ok = false;
@@ -42,7 +42,7 @@ void addConvertCommand(CLI::App& app, CliContext& context, Streams streams) {
             }
         }
         if (!ds.FinishSave())
-            throw CalcError(*out + ": not written");
+            prompts.fail(*out + ": not written");
         streams.out << ds.Iteration << " bursts written to " << *out << '\n';
     });
 }

@@ -17,7 +17,7 @@ std::string dateTimeText(double days) {
     try {
         return FormatDateTimeMs(days);
     } catch (const CalcError&) {
-        return formatGeneral(days);  // a date outside the calendar is shown as its day count
+        return formatShortest(days);  // a date outside the calendar is shown as its day count
     }
 }
 
@@ -72,7 +72,7 @@ void addHeaderCommand(CLI::App& app, CliContext& context, Streams streams) {
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         SdfDataSet ds;
         if (!ds.ExecLoadHeader(*file, prompts))
-            throw CalcError(*file + ": header not read");
+            prompts.fail(*file + ": header not read");
         printOutput(streams.out, headerOutput(ds), context.outputFormat());
     });
 }

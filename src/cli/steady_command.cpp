@@ -6,35 +6,18 @@
 #include "commands.h"
 #include "common/calc_error.h"
 #include "common/messages.h"
-#include "waves/steady_wave_run.h"
+#include "controllers/steady_wave_controller.h"
 
 namespace nagiro::cli {
 
 namespace {
-
-// Passes every question on, but keeps the error texts of a failing theory so that the command
-// can report them once, as its failure, with a non-zero status.
-class CapturingPrompts : public Prompts {
-  public:
-    explicit CapturingPrompts(Prompts& inner) : inner_(inner) {}
-    void error(const std::string& text) override {
-        errors_ += (errors_.empty() ? "" : "\n") + text;
-    }
-    bool warningYesNo(const std::string& text) override { return inner_.warningYesNo(text); }
-    void question(const std::string& text) override { inner_.question(text); }
-    void information(const std::string& text) override { inner_.information(text); }
-    const std::string& errors() const { return errors_; }
-
-  private:
-    Prompts& inner_;
-    std::string errors_;
-};
 
 struct SteadyOptions {
     SteadyWaveInputs inputs;
     std::string theory = "linear";
     int celerity = 1;
     std::string graphCsv;
+    std::string batch;
 };
 
 // The graph series as a CSV table: the export titles as the header, then one row per point
@@ -81,24 +64,14 @@ void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams) {
     auto options = std::make_shared<SteadyOptions>();
     SteadyWaveInputs& in = options->inputs;
     CLI::App* cmd = app.add_subcommand("steady", "steady progressive wave (tab 定常進行波)");
-    cmd->add_option("--depth", in.depth, "water depth h (m)")->capture_default_str();
-    cmd->add_option("--period", in.period, "wave period T (s)")->capture_default_str();
-    cmd->add_option("--height", in.height, "wave height H (m)")->capture_default_str();
-    cmd->add_option("--z", in.calDepth, "height above the bed for velocities (m)")
-        ->capture_default_str();
+    addTextOptions<SteadyWaveInputs>(cmd, in, kSteadyWaveTextInputs);
     cmd->add_option("--theory", options->theory, "wave theory")
         ->check(CLI::IsMember({"linear", "stokes", "cnoidal", "fourier"}))
-        ->capture_default_str();
-    cmd->add_option("--order", in.order, "Fourier order N (次数N, 0 to 65535)")
         ->capture_default_str();
     cmd->add_option("--celerity", options->celerity,
                     "celerity definition of the Stokes and cnoidal theories: 1 mean Eulerian "
                     "current zero (第一近似), 2 mean mass-transport velocity zero (第二近似)")
         ->check(CLI::IsMember({1, 2}))
-        ->capture_default_str();
-    cmd->add_option("--points", in.outputNumPoint, "graph intervals per period")
-        ->capture_default_str();
-    cmd->add_option("--theta0", in.theta0, "initial phase as a fraction of 2π")
         ->capture_default_str();
     cmd->add_flag("--surface", in.graph.surfaceLevel, "graph the surface elevation (水面変位)");
     cmd->add_flag("--velocity", in.graph.velocity, "graph the velocities at z (流速)");
@@ -106,7 +79,10 @@ void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams) {
                   "graph the crest velocity profile (波峰水平流速分布); excludes the other two");
     cmd->add_option("--graph-csv", options->graphCsv,
                     "write the graph series to this CSV file (needs a graph flag)");
+    addBatchOption(cmd, options->batch);
     cmd->callback([options, &context, streams] {
+        if (runBatchIfGiven("steady", options->batch, context, streams))
+            return;
         SteadyWaveInputs inputs = options->inputs;
         const std::map<std::string, WaveTheory> theories = {{"linear", WaveTheory::Linear},
                                                             {"stokes", WaveTheory::Stokes},
@@ -118,29 +94,17 @@ void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams) {
             throw CLI::ValidationError("--profile",
                                        "cannot be combined with --surface or --velocity");
         }
-        ScriptedPrompts scripted(streams.err, context.answer == "yes");
-        CapturingPrompts prompts(scripted);
-        CoefficientEditor editor = context.loadCoefficients();
-        SteadyWaveResult result;
-        const auto print = [&] {
-            CliOutput output;
-            output.grid = result.grid;
-            if (!result.statusUrsell.empty())
-                output.lines = {result.statusUrsell, result.statusLimit};
-            printOutput(streams.out, output, context.outputFormat());
-        };
-        try {
-            runSteadyWave(inputs, editor.coefficients(), prompts, result);
-        } catch (const CalcError&) {
-            print();
-            throw;
-        }
-        print();
-        if (!options->graphCsv.empty() && result.graphShown)
+        ScriptedPrompts prompts(streams.err, context.answer == "yes");
+        RunReport report;
+        report.coefficients = context.loadCoefficients().coefficients();
+        reportTextInputs<SteadyWaveInputs>(report, inputs, kSteadyWaveTextInputs);
+        report.inputs.emplace_back("theory", options->theory);
+        report.inputs.emplace_back("celerity", std::to_string(options->celerity));
+        const SteadyWaveResult result = runSteadyWave(inputs, report.coefficients, prompts);
+        if (!options->graphCsv.empty() && result.graphShown && !result.failed())
             writeGraphCsv(options->graphCsv, result.chart);
-        if (!result.solved && !result.stoppedByUser && !prompts.errors().empty()) {
-            throw CalcError(prompts.errors());
-        }
+        report.result = result;
+        deliverReport(context, streams, report);
     });
 }
 

@@ -3,7 +3,7 @@
 
 #include "commands.h"
 #include "common/calc_error.h"
-#include "random/wind_wave_tab.h"
+#include "controllers/wind_wave_controller.h"
 
 namespace nagiro::cli {
 
@@ -12,10 +12,8 @@ namespace {
 struct WindOptions {
     WindWaveInputs inputs;
     int method = 0;
-    bool deepWater = false;
     bool finite = false;
-    std::string level;     // empty: "風速観測高さを与える" unchecked (10 m)
-    std::string duration;  // empty: the field's default, used only in the finite mode
+    std::string batch;
 };
 
 }  // namespace
@@ -28,48 +26,34 @@ void addWindCommand(CLI::App& app, CliContext& context, Streams streams) {
                     "2 Shore Protection Manual (1984)")
         ->check(CLI::Range(0, 2))
         ->capture_default_str();
-    cmd->add_option("--depth", opt->inputs.depth, "water depth h (m)")->capture_default_str();
-    cmd->add_flag("--deep-water", opt->deepWater, "deep water (深海域): the depth is not used");
-    cmd->add_option("--speed", opt->inputs.windSpeed,
-                    "wind speed U (m/s) at the measurement height")
-        ->capture_default_str();
-    cmd->add_option("--fetch", opt->inputs.fetch, "fetch F (km)")->capture_default_str();
-    cmd->add_option("--level", opt->level,
-                    "height of the wind measurement zw (m); without it the wind is taken at 10 m");
+    addTextOptions<WindWaveInputs>(cmd, opt->inputs, kWindWaveTextInputs);
+    cmd->add_flag("--deep-water", opt->inputs.deepWater,
+                  "deep water (深海域): the depth is not used");
     cmd->add_flag("--finite", opt->finite,
                   "finite wind duration (有限); the default is an unlimited duration (無限)");
-    cmd->add_option("--duration", opt->duration,
-                    "wind duration t (h); giving it selects the finite mode (default 10)");
-    cmd->add_option("--temp-diff", opt->inputs.tempDiff,
-                    "air minus sea temperature (°C), method 2 only")
-        ->capture_default_str();
-    cmd->callback([opt, &context, streams] {
-        WindWaveTab tab;
-        tab.onShow();
-        tab.inputs() = opt->inputs;
-        tab.setMethod(static_cast<WindWaveMethod>(opt->method));
-        tab.setDeepWater(opt->deepWater);
-        tab.setWindLevelGiven(!opt->level.empty());
-        if (!opt->level.empty())
-            tab.inputs().windObsLevel = opt->level;
-        if (!opt->duration.empty())
-            tab.inputs().duration = opt->duration;
-        if (opt->finite || !opt->duration.empty())
-            tab.setDurationMode(TDuration::drtFinite);
+    addBatchOption(cmd, opt->batch);
+    cmd->callback([opt, cmd, &context, streams] {
+        if (runBatchIfGiven("wind", opt->batch, context, streams))
+            return;
+        WindWaveInputs inputs = opt->inputs;
+        inputs.method = static_cast<WindWaveMethod>(opt->method);
+        // Giving the height checks "風速観測高さを与える"; giving the duration selects "有限".
+        inputs.windLevelGiven = cmd->count("--level") > 0;
+        if (!inputs.windLevelGiven)
+            inputs.windObsLevel = WindWaveInputs{}.windObsLevel;
+        if (opt->finite || cmd->count("--duration") > 0)
+            inputs.durationMode = DurationMode::Finite;
 
-        CoefficientEditor editor = context.loadCoefficients();
-        WindWaveTextResult result;
-        CliOutput output;
-        try {
-            tab.calculate(editor.coefficients(), result);
-        } catch (const CalcError&) {
-            output.lines = result.lines;
-            if (!output.lines.empty())
-                printOutput(streams.out, output, context.outputFormat());
-            throw;
-        }
-        output.lines = result.lines;
-        printOutput(streams.out, output, context.outputFormat());
+        ScriptedPrompts prompts(streams.err, context.answer == "yes");
+        RunReport report;
+        report.coefficients = context.loadCoefficients().coefficients();
+        report.inputs.emplace_back("method", std::to_string(opt->method));
+        reportTextInputs<WindWaveInputs>(report, inputs, kWindWaveTextInputs);
+        report.inputs.emplace_back("deep-water", inputs.deepWater ? "true" : "false");
+        report.inputs.emplace_back("finite",
+                                   inputs.durationMode == DurationMode::Finite ? "true" : "false");
+        report.result = runWindWave(inputs, report.coefficients, prompts);
+        deliverReport(context, streams, report);
     });
 }
 

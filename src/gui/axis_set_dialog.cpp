@@ -166,9 +166,9 @@ void AxisSetDialog::showRecord() {
     const ChartAxis& a = AxisProperty[selected()];
     showing_ = true;
     titleEdit->setText(qs(a.title));
-    minEdit->setText(qs(formatGeneral(a.minimum, 7)));
-    maxEdit->setText(qs(formatGeneral(a.maximum, 7)));
-    incEdit->setText(qs(formatGeneral(a.increment, 7)));
+    minEdit->setText(qs(formatShortest(a.minimum, 7)));
+    maxEdit->setText(qs(formatShortest(a.maximum, 7)));
+    incEdit->setText(qs(formatShortest(a.increment, 7)));
     for (QLineEdit* e : {minEdit, maxEdit, incEdit}) {
         e->setModified(false);
         e->setEnabled(!a.automatic);

@@ -8,8 +8,8 @@
 
 #include "common/calc_error.h"
 #include "common/prompts.h"
+#include "controllers/main_window_settings.h"
 #include "settings/coefficient_editor.h"
-#include "settings/main_window_settings.h"
 
 namespace nagiro::gui {
 

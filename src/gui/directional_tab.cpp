@@ -27,18 +27,18 @@ DirectionalTabWidget::DirectionalTabWidget(const TabContext* context, QWidget* p
     : CalculationTab(context, parent) {
     setObjectName("TabSheetDirectDisp");
     auto* form = new QFormLayout;
-    ts_ = addField(form, "EditTs", "有義波周期(s)：", "8");
+    ts_ = fields_.add(form, &DirectionalInputs::ts);
     smaxChoice_ = new RadioGroup("RadioGroupSmax", "方向集中度パラメータ smax",
                                  {kSmaxModeCaptions[0], kSmaxModeCaptions[1]}, 0, this);
     form->addRow(smaxChoice_);
-    smax_ = addField(form, "EditSmax", "smax：", "10");
-    u10_ = addField(form, "EditU10", "海上高さ10mの風速(m)：", "10");
-    thetaMin_ = makeField("EditThetamin", "-90", this);
-    thetaMax_ = makeField("EditThetamax", "90", this);
-    addRange(form, "主波向に対する襲来方向範囲（度）：", thetaMin_, thetaMax_);
-    thetaCalMin_ = makeField("EditThetaCalmin", "-15", this);
-    thetaCalMax_ = makeField("EditThetaCalmax", "15", this);
-    addRange(form, "計算する方向範囲（度）：", thetaCalMin_, thetaCalMax_);
+    smax_ = fields_.add(form, &DirectionalInputs::smax);
+    u10_ = fields_.add(form, &DirectionalInputs::u10);
+    thetaMin_ = fields_.make(&DirectionalInputs::thetaMin, this);
+    thetaMax_ = fields_.make(&DirectionalInputs::thetaMax, this);
+    addRange(form, QString::fromUtf8(kDirectionalTextInputs[3].label), thetaMin_, thetaMax_);
+    thetaCalMin_ = fields_.make(&DirectionalInputs::thetaCalMin, this);
+    thetaCalMax_ = fields_.make(&DirectionalInputs::thetaCalMax, this);
+    addRange(form, QString::fromUtf8(kDirectionalTextInputs[5].label), thetaCalMin_, thetaCalMax_);
     fp_ = addField(form, "Editfp", "fp(Hz)：", "");
     fp_->setReadOnly(true);
     rerg_ = addField(form, "EditRerg", "指定方向のエネルギー分布率：", "");
@@ -84,63 +84,47 @@ void DirectionalTabWidget::coefficientsConfirmed() {
     applyEnabling();
 }
 
-void DirectionalTabWidget::readFields() {
-    DirectionalFields& f = tab_.fields();
-    f.Ts = fieldText(ts_);
-    f.U10 = fieldText(u10_);
-    f.smax = fieldText(smax_);
-    f.thetaMin = fieldText(thetaMin_);
-    f.thetaMax = fieldText(thetaMax_);
-    f.thetaCalMin = fieldText(thetaCalMin_);
-    f.thetaCalMax = fieldText(thetaCalMax_);
-    f.fp = fieldText(fp_);
-    f.rerg = fieldText(rerg_);
-}
-
-void DirectionalTabWidget::showFields() {
-    const DirectionalFields& f = tab_.fields();
-    setFieldText(smax_, f.smax);
-    setFieldText(fp_, f.fp);
-    setFieldText(rerg_, f.rerg);
+DirectionalInputs DirectionalTabWidget::inputs() const {
+    DirectionalInputs in;
+    fields_.store(in);
+    in.smaxMode = tab_.smaxMode();
+    return in;
 }
 
 void DirectionalTabWidget::calculate() {
-    readFields();
     GraphWindow* graph = graphWindow();
-    ChartModel scratch = ChartModel::GraphWindowChart();
-    ChartModel& chart = graph ? graph->model() : scratch;
-    guarded([&] { tab_.calculate(coefficients(), chart); });
-    // Whatever the controller wrote before a failure stays, as in its fields.
-    showFields();
+    const DirectionalResult result =
+        graph != nullptr ? runDirectional(inputs(), coefficients(), prompts(), graph->model())
+                         : runDirectional(inputs(), coefficients(), prompts());
+    // Whatever the run produced before a failure is shown; a field it did not reach keeps
+    // its text.
+    setFieldText(smax_, result.smax);
+    if (!result.fp.empty())
+        setFieldText(fp_, result.fp);
+    if (!result.rerg.empty())
+        setFieldText(rerg_, result.rerg);
+    if (result.graphShown)
+        tab_.setGraphVisible(true);
     if (graph != nullptr) {
+        graph->model() = result.chart;
         if (tab_.graphVisible())
             graph->show();
         graph->updateChart();
     }
+    if (result.failed())
+        prompts().error(result.failure);
 }
 
 void DirectionalTabWidget::loadSettings(const MainWindowSettings& settings) {
     const EnergyDistributionFields& f = settings.energyDistribution;
-    setFieldText(ts_, f.ts);
-    setFieldText(u10_, f.u10);
-    setFieldText(smax_, f.smax);
-    setFieldText(thetaMin_, f.thetaMin);
-    setFieldText(thetaMax_, f.thetaMax);
-    setFieldText(thetaCalMin_, f.thetaCalMin);
-    setFieldText(thetaCalMax_, f.thetaCalMax);
+    fields_.load(f);
     setFieldText(fp_, f.fp);
     setFieldText(rerg_, f.rerg);
 }
 
 void DirectionalTabWidget::storeSettings(MainWindowSettings& settings) const {
     EnergyDistributionFields& f = settings.energyDistribution;
-    f.ts = fieldText(ts_);
-    f.u10 = fieldText(u10_);
-    f.smax = fieldText(smax_);
-    f.thetaMin = fieldText(thetaMin_);
-    f.thetaMax = fieldText(thetaMax_);
-    f.thetaCalMin = fieldText(thetaCalMin_);
-    f.thetaCalMax = fieldText(thetaCalMax_);
+    fields_.store(f);
     f.fp = fieldText(fp_);
     f.rerg = fieldText(rerg_);
 }

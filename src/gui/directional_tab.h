@@ -1,13 +1,14 @@
 #pragma once
 // Tab 5 "波浪エネルギーの方向分布": the directional distribution of wave energy. The input
-// rules and the calculation are the core controller's (random/directional_tab.h); this widget
-// mirrors its fields and draws its chart in the graph window.
+// rules and the calculation are the core controller's (controllers/directional_controller.h); this
+// widget mirrors its fields and draws its chart in the graph window.
 
 #include <QLineEdit>
 
 #include "calculation_tab.h"
+#include "controllers/directional_controller.h"
+#include "form_fields.h"
 #include "radio_group.h"
-#include "random/directional_tab.h"
 
 namespace nagiro::gui {
 
@@ -27,11 +28,11 @@ class DirectionalTabWidget : public CalculationTab {
     void coefficientsConfirmed() override;
 
   private:
-    void readFields();
-    void showFields();
+    DirectionalInputs inputs() const;
     void applyEnabling();
 
-    DirectionalTab tab_;
+    DirectionalForm tab_;
+    InputFieldSet<DirectionalInputs> fields_{kDirectionalTextInputs};
     QLineEdit* ts_;
     QLineEdit* u10_;
     QLineEdit* smax_;

@@ -6,7 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "controllers/input_descriptor.h"
 
 namespace nagiro::gui {
 
@@ -26,5 +31,57 @@ inline void setFieldText(QLineEdit* edit, const std::string& text) {
 
 // The label placed beside field by addField (nullptr if it has none).
 QLabel* labelOf(QFormLayout* form, QWidget* field);
+
+}  // namespace nagiro::gui
+
+namespace nagiro::gui {
+
+// The text fields of a tab made from its input descriptors: each field gets the descriptor's
+// design name and default text, and the set copies the texts to and from an inputs record
+// (or a record derived from it, such as a settings section).
+template <typename Inputs>
+class InputFieldSet {
+  public:
+    explicit InputFieldSet(std::span<const TextInput<Inputs>> inputs)
+        : inputs_(inputs), edits_(inputs.size(), nullptr) {}
+
+    // The field of member, added to form under its label.
+    QLineEdit* add(QFormLayout* form, std::string Inputs::*member) {
+        const std::size_t i = indexOf(member);
+        edits_[i] = addField(form, inputs_[i].widget, QString::fromUtf8(inputs_[i].label),
+                             QString::fromStdString(inputs_[i].defaultText()));
+        return edits_[i];
+    }
+    // The field of member without a label, for a layout of the tab's own.
+    QLineEdit* make(std::string Inputs::*member, QWidget* parent) {
+        const std::size_t i = indexOf(member);
+        edits_[i] =
+            makeField(inputs_[i].widget, QString::fromStdString(inputs_[i].defaultText()), parent);
+        return edits_[i];
+    }
+
+    template <typename Target>
+    void store(Target& target) const {
+        for (std::size_t i = 0; i < inputs_.size(); ++i)
+            target.*inputs_[i].member = fieldText(edits_[i]);
+    }
+    template <typename Source>
+    void load(const Source& source) const {
+        for (std::size_t i = 0; i < inputs_.size(); ++i)
+            setFieldText(edits_[i], source.*inputs_[i].member);
+    }
+
+  private:
+    std::size_t indexOf(std::string Inputs::*member) const {
+        for (std::size_t i = 0; i < inputs_.size(); ++i) {
+            if (inputs_[i].member == member)
+                return i;
+        }
+        throw std::logic_error("no descriptor for this input");
+    }
+
+    std::span<const TextInput<Inputs>> inputs_;
+    std::vector<QLineEdit*> edits_;
+};
 
 }  // namespace nagiro::gui

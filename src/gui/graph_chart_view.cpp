@@ -140,7 +140,7 @@ QAbstractAxis* makeAxis(const ChartAxis& model, const AxisLayout& layout) {
                 double v = (first + i) * inc;
                 if (std::fabs(v) < inc * 1e-9)
                     v = 0;
-                const QString label = qs(formatGeneral(v, 6));
+                const QString label = qs(formatShortest(v, 6));
                 if (label == previous)
                     continue;
                 cat->append(label, v);

@@ -41,9 +41,9 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("PageControl1");
     pages_ = {
-        new SteadyWaveTab(&context_, tabs_),     new BottomVelocityTab(&context_, tabs_),
-        new BreakerTab(&context_, tabs_),        new WaveHeightDistributionTab(&context_, tabs_),
-        new WindWaveTabWidget(&context_, tabs_), new DirectionalTabWidget(&context_, tabs_)};
+        new SteadyWaveTabWidget(&context_, tabs_), new BottomVelocityTab(&context_, tabs_),
+        new BreakerTab(&context_, tabs_),          new WaveHeightDistributionTab(&context_, tabs_),
+        new WindWaveTabWidget(&context_, tabs_),   new DirectionalTabWidget(&context_, tabs_)};
     const char* captions[kPageCount] = {"定常進行波", "底面軌道流速", "砕波限界",
                                         "確率波高",   "風波",         "波浪エネルギーの方向分布"};
     for (int i = 0; i < kPageCount; ++i) {
@@ -88,8 +88,8 @@ void MainWindow::setPrompts(std::unique_ptr<Prompts> prompts) {
     graphWindow_->setPrompts(context_.prompts);
 }
 
-SteadyWaveTab* MainWindow::steadyWaveTab() const {
-    return static_cast<SteadyWaveTab*>(pages_[SteadyWave]);
+SteadyWaveTabWidget* MainWindow::steadyWaveTab() const {
+    return static_cast<SteadyWaveTabWidget*>(pages_[SteadyWave]);
 }
 
 BreakerTab* MainWindow::breakerTab() const {

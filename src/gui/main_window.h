@@ -15,14 +15,14 @@
 #include "calculation_tab.h"
 #include "coefficient_dialog.h"
 #include "common/prompts.h"
+#include "controllers/main_window_settings.h"
 #include "help_viewer.h"
 #include "settings/coefficient_editor.h"
-#include "settings/main_window_settings.h"
 #include "timeseries/sdf_data_set.h"
 
 namespace nagiro::gui {
 
-class SteadyWaveTab;
+class SteadyWaveTabWidget;
 class BreakerTab;
 class GraphWindow;
 class TableWindow;
@@ -50,7 +50,7 @@ class MainWindow : public QMainWindow {
 
     QTabWidget* tabs() const { return tabs_; }
     CalculationTab* tab(int page) const { return pages_[page]; }
-    SteadyWaveTab* steadyWaveTab() const;
+    SteadyWaveTabWidget* steadyWaveTab() const;
     BreakerTab* breakerTab() const;
     CoefficientEditor& coefficientEditor() { return coefficients_; }
     CoefficientDialog* coefficientDialog() const { return coefficientDialog_; }

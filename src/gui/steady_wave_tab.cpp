@@ -9,22 +9,22 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "controllers/steady_wave_graph.h"
 #include "form_fields.h"
 #include "graph_window.h"
 #include "table_menu.h"
-#include "waves/steady_wave_graph.h"
 
 namespace nagiro::gui {
 
-SteadyWaveTab::SteadyWaveTab(const TabContext* context, QWidget* parent)
+SteadyWaveTabWidget::SteadyWaveTabWidget(const TabContext* context, QWidget* parent)
     : CalculationTab(context, parent) {
     setObjectName("TabSheetSteadyWave");
     auto* inputs = new QFormLayout;
-    depth_ = addField(inputs, "EditDepth", "水深 h (m)：", "10");
-    period_ = addField(inputs, "EditPeriod", "波周期 T (s)：", "8");
-    height_ = addField(inputs, "EditHeight", "波高 H (m)：", "3");
-    calDepth_ = addField(inputs, "EditCalDepth", "計算位置 z (m)：", "0");
-    order_ = addField(inputs, "EditN_SFW", "次数N：", "20");
+    depth_ = fields_.add(inputs, &SteadyWaveInputs::depth);
+    period_ = fields_.add(inputs, &SteadyWaveInputs::period);
+    height_ = fields_.add(inputs, &SteadyWaveInputs::height);
+    calDepth_ = fields_.add(inputs, &SteadyWaveInputs::calDepth);
+    order_ = fields_.add(inputs, &SteadyWaveInputs::order);
     orderLabel_ = labelOf(inputs, order_);
 
     theory_ = new RadioGroup(
@@ -46,8 +46,8 @@ SteadyWaveTab::SteadyWaveTab(const TabContext* context, QWidget* parent)
     graphLayout->addWidget(velocity_);
     graphLayout->addWidget(ucProfile_);
     auto* graphForm = new QFormLayout;
-    theta0_ = addField(graphForm, "Edittheta0", "初期位相角：2π×", "0.5");
-    numPoints_ = addField(graphForm, "EditOutputNumPoint", "出力点数：", "500");
+    theta0_ = fields_.add(graphForm, &SteadyWaveInputs::theta0);
+    numPoints_ = fields_.add(graphForm, &SteadyWaveInputs::outputNumPoint);
     graphLayout->addLayout(graphForm);
 
     grid_ = new QTableWidget(0, 2, this);
@@ -111,15 +111,9 @@ SteadyWaveTab::SteadyWaveTab(const TabContext* context, QWidget* parent)
     applyTheoryVisibility();
 }
 
-SteadyWaveInputs SteadyWaveTab::inputs() const {
+SteadyWaveInputs SteadyWaveTabWidget::inputs() const {
     SteadyWaveInputs in;
-    in.depth = fieldText(depth_);
-    in.period = fieldText(period_);
-    in.height = fieldText(height_);
-    in.calDepth = fieldText(calDepth_);
-    in.order = fieldText(order_);
-    in.theta0 = fieldText(theta0_);
-    in.outputNumPoint = fieldText(numPoints_);
+    fields_.store(in);
     in.theory = static_cast<WaveTheory>(theory_->itemIndex());
     in.stokesApproximation = approximation_->itemIndex();
     in.graph.surfaceLevel = surfaceLevel_->isChecked();
@@ -128,14 +122,14 @@ SteadyWaveInputs SteadyWaveTab::inputs() const {
     return in;
 }
 
-void SteadyWaveTab::applyTheoryVisibility() {
+void SteadyWaveTabWidget::applyTheoryVisibility() {
     auto theory = static_cast<WaveTheory>(theory_->itemIndex());
     approximation_->setVisible(showsStokesApproximation(theory));
     order_->setVisible(showsFourierOrder(theory));
     orderLabel_->setVisible(showsFourierOrder(theory));
 }
 
-void SteadyWaveTab::refreshStatus() {
+void SteadyWaveTabWidget::refreshStatus() {
     guarded([this] {
         if (auto status = refreshSteadyWaveStatus(inputs(), coefficients())) {
             statusUrsell_->setText(QString::fromStdString(status->ursell));
@@ -144,23 +138,17 @@ void SteadyWaveTab::refreshStatus() {
     });
 }
 
-void SteadyWaveTab::tabShown() {
+void SteadyWaveTabWidget::tabShown() {
     applyTheoryVisibility();
     refreshStatus();
     calculate();
 }
 
-void SteadyWaveTab::calculate() {
-    SteadyWaveResult result;
+void SteadyWaveTabWidget::calculate() {
     GraphWindow* graph = graphWindow();
-    if (graph != nullptr)
-        result.chart = graph->model();
-    std::string failure;
-    try {
-        runSteadyWave(inputs(), coefficients(), prompts(), result);
-    } catch (const CalcError& e) {
-        failure = e.what();
-    }
+    const SteadyWaveResult result =
+        graph != nullptr ? runSteadyWave(inputs(), coefficients(), prompts(), graph->model())
+                         : runSteadyWave(inputs(), coefficients(), prompts());
     // The run changes the chart as it changes the window; a run stopped before its graph
     // preparation leaves it as it was.
     if (graph != nullptr) {
@@ -173,11 +161,11 @@ void SteadyWaveTab::calculate() {
     // results stay. Once the grid was cleared, whatever rows were written are shown.
     if (!result.grid.rows.empty())
         showGrid(result.grid);
-    if (!failure.empty())
-        prompts().error(failure);
+    if (result.failed())
+        prompts().error(result.failure);
 }
 
-void SteadyWaveTab::showGrid(const ResultGrid& grid) {
+void SteadyWaveTabWidget::showGrid(const ResultGrid& grid) {
     const auto& rows = grid.rows;
     grid_->clearContents();
     grid_->setRowCount(static_cast<int>(rows.size()));
@@ -200,29 +188,15 @@ void SteadyWaveTab::showGrid(const ResultGrid& grid) {
     }
 }
 
-void SteadyWaveTab::loadSettings(const MainWindowSettings& settings) {
-    const SteadyWaveFields& f = settings.steadyWave;
+void SteadyWaveTabWidget::loadSettings(const MainWindowSettings& settings) {
     // A stored text that is not a number must only fail when a calculation reads it, not
     // through the status refresh that typing would start.
     QSignalBlocker blockDepth(depth_), blockPeriod(period_), blockHeight(height_);
-    setFieldText(depth_, f.depth);
-    setFieldText(period_, f.period);
-    setFieldText(height_, f.height);
-    setFieldText(calDepth_, f.calDepth);
-    setFieldText(order_, f.nSfw);
-    setFieldText(theta0_, f.theta0);
-    setFieldText(numPoints_, f.numberOfPoints);
+    fields_.load(settings.steadyWave);
 }
 
-void SteadyWaveTab::storeSettings(MainWindowSettings& settings) const {
-    SteadyWaveFields& f = settings.steadyWave;
-    f.depth = fieldText(depth_);
-    f.period = fieldText(period_);
-    f.height = fieldText(height_);
-    f.calDepth = fieldText(calDepth_);
-    f.nSfw = fieldText(order_);
-    f.theta0 = fieldText(theta0_);
-    f.numberOfPoints = fieldText(numPoints_);
+void SteadyWaveTabWidget::storeSettings(MainWindowSettings& settings) const {
+    fields_.store(settings.steadyWave);
 }
 
 }  // namespace nagiro::gui

@@ -1,7 +1,7 @@
 #pragma once
 // Tab 0 "定常進行波": the steady progressive wave by one of four theories. The run itself,
-// the status texts and the input rules are the core's (waves/steady_wave_run.h); this widget
-// reads the fields, shows the result grid and the two status panels.
+// the status texts and the input rules are the core's (controllers/steady_wave_controller.h); this
+// widget reads the fields, shows the result grid and the two status panels.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,15 +9,16 @@
 #include <QTableWidget>
 
 #include "calculation_tab.h"
+#include "controllers/steady_wave_controller.h"
+#include "form_fields.h"
 #include "radio_group.h"
-#include "waves/steady_wave_run.h"
 
 namespace nagiro::gui {
 
-class SteadyWaveTab : public CalculationTab {
+class SteadyWaveTabWidget : public CalculationTab {
     Q_OBJECT
   public:
-    SteadyWaveTab(const TabContext* context, QWidget* parent);
+    SteadyWaveTabWidget(const TabContext* context, QWidget* parent);
 
     void calculate() override;
     QString helpTopic() const override { return QStringLiteral("SteadyWaves"); }
@@ -36,6 +37,7 @@ class SteadyWaveTab : public CalculationTab {
     void applyTheoryVisibility();
     void showGrid(const ResultGrid& grid);
 
+    InputFieldSet<SteadyWaveInputs> fields_{kSteadyWaveTextInputs};
     QLineEdit* depth_;
     QLineEdit* period_;
     QLineEdit* height_;

@@ -18,25 +18,25 @@ WindWaveTabWidget::WindWaveTabWidget(const TabContext* context, QWidget* parent)
     method_ = new RadioGroup("RadioGroupWindWaveMethod", "計算方法", methods, 0, this);
 
     auto* form = new QFormLayout;
-    depth_ = addField(form, "EditDepthWW", "水深(m)： ", "50");
+    depth_ = fields_.add(form, &WindWaveInputs::depth);
     deepWater_ = new QCheckBox("深海域", this);
     deepWater_->setObjectName("CheckBoxDeepWater");
     deepWater_->setToolTip("水深を4000mに変更");
     form->addRow(deepWater_);
-    windSpeed_ = addField(form, "EditUW", "海上風速(m/s)： ", "20");
+    windSpeed_ = fields_.add(form, &WindWaveInputs::windSpeed);
     windLevel_ = new QCheckBox("風速観測高さを与える", this);
     windLevel_->setObjectName("CheckBoxWindLevel");
     form->addRow(windLevel_);
-    obsLevel_ = addField(form, "EditWindObsLevel", "高さ(m)：", "10");
-    fetch_ = addField(form, "EditFetch", "吹送距離(km)： ", "100");
-    tempDiff_ = addField(form, "EditTempDiff", "大気と海水の温度差（℃）：", "0");
+    obsLevel_ = fields_.add(form, &WindWaveInputs::windObsLevel);
+    fetch_ = fields_.add(form, &WindWaveInputs::fetch);
+    tempDiff_ = fields_.add(form, &WindWaveInputs::tempDiff);
     tempDiffLabel_ = labelOf(form, tempDiff_);
 
     auto* durationBox = new QGroupBox("吹送時間", this);
     auto* durationRow = new QHBoxLayout(durationBox);
     durationButton_ = new QPushButton("無限", durationBox);
     durationButton_->setObjectName("ButtonDuration");
-    duration_ = makeField("EditDuration", "10", durationBox);
+    duration_ = fields_.make(&WindWaveInputs::duration, durationBox);
     durationUnit_ = new QLabel(" h", durationBox);
     durationRow->addWidget(durationButton_);
     durationRow->addWidget(duration_);
@@ -94,52 +94,33 @@ void WindWaveTabWidget::tabShown() {
 }
 
 void WindWaveTabWidget::readInputs() {
-    WindWaveInputs& in = tab_.inputs();
-    in.depth = fieldText(depth_);
-    in.windSpeed = fieldText(windSpeed_);
-    in.fetch = fieldText(fetch_);
-    in.windObsLevel = fieldText(obsLevel_);
-    in.duration = fieldText(duration_);
-    in.tempDiff = fieldText(tempDiff_);
+    fields_.store(tab_.inputs());
 }
 
 void WindWaveTabWidget::calculate() {
     readInputs();
-    WindWaveTextResult result;
-    std::string failure;
-    try {
-        tab_.calculate(coefficients(), result);
-    } catch (const CalcError& e) {
-        failure = e.what();
-    }
-    // A conversion error stops before the panel is touched; the controller clears its lines
-    // only once all fields were read.
+    const WindWaveResult result = runWindWave(tab_.inputs(), coefficients(), prompts());
+    // A conversion error stops before the panel is touched: the run writes its lines only once
+    // all fields were read.
     if (!result.lines.empty()) {
         QStringList lines;
         for (const auto& line : result.lines)
             lines << QString::fromStdString(line);
         memo_->setPlainText(lines.join('\n'));
     }
-    if (!failure.empty())
-        prompts().error(failure);
+    if (result.failed())
+        prompts().error(result.failure);
 }
 
 void WindWaveTabWidget::loadSettings(const MainWindowSettings& settings) {
-    const WindWaveFields& f = settings.windWave;
-    setFieldText(depth_, f.depth);
-    setFieldText(windSpeed_, f.windVelocity);
-    setFieldText(fetch_, f.fetch);
-    setFieldText(obsLevel_, f.observatoryLevel);
-    setFieldText(duration_, f.duration);
+    // The temperature difference is not kept: it keeps its text.
+    WindWaveInputs kept = settings.windWave;
+    kept.tempDiff = fieldText(tempDiff_);
+    fields_.load(kept);
 }
 
 void WindWaveTabWidget::storeSettings(MainWindowSettings& settings) const {
-    WindWaveFields& f = settings.windWave;
-    f.depth = fieldText(depth_);
-    f.windVelocity = fieldText(windSpeed_);
-    f.fetch = fieldText(fetch_);
-    f.observatoryLevel = fieldText(obsLevel_);
-    f.duration = fieldText(duration_);
+    fields_.store(settings.windWave);
 }
 
 }  // namespace nagiro::gui

@@ -1,7 +1,7 @@
 #pragma once
 // Tab 4 "風波": wind-wave prediction from wind speed, fetch and duration. The input rules and
-// the calculation are the core controller's (random/wind_wave_tab.h); this widget mirrors
-// them.
+// the calculation are the core controller's (controllers/wind_wave_controller.h); this widget
+// mirrors them.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,8 +10,9 @@
 #include <QPushButton>
 
 #include "calculation_tab.h"
+#include "controllers/wind_wave_controller.h"
+#include "form_fields.h"
 #include "radio_group.h"
-#include "random/wind_wave_tab.h"
 
 namespace nagiro::gui {
 
@@ -27,13 +28,14 @@ class WindWaveTabWidget : public CalculationTab {
     void loadSettings(const MainWindowSettings& settings) override;
     void storeSettings(MainWindowSettings& settings) const override;
 
-    const WindWaveTab& controller() const { return tab_; }
+    const WindWaveForm& form() const { return tab_; }
 
   private:
     void readInputs();
     void applyState();
 
-    WindWaveTab tab_;
+    WindWaveForm tab_;
+    InputFieldSet<WindWaveInputs> fields_{kWindWaveTextInputs};
     QLineEdit* depth_;
     QLineEdit* windSpeed_;
     QLineEdit* fetch_;

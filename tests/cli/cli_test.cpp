@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "batch.h"
 #include "commands.h"
+#include "common/calc_error.h"
 
 namespace nagiro::cli {
 namespace {
@@ -38,12 +42,141 @@ TEST(CliSteady, PrintsTheLinearTable) {
     EXPECT_NE(r.out.find("圧力応答関数\t0.705\n"), std::string::npos);
 }
 
-TEST(CliSteady, JsonAndCsv) {
-    CliRun json = run({"--format", "json", "steady"});
-    EXPECT_EQ(json.status, 0);
-    EXPECT_NE(json.out.find("\"波長 L (m)\",\n      \"70.883\""), std::string::npos) << json.out;
-    CliRun csv = run({"--format", "csv", "steady"});
-    EXPECT_NE(csv.out.find("L/h,7.088 (intermediate depth)\n"), std::string::npos);
+const nlohmann::json* resultOf(const nlohmann::json& j, const std::string& key) {
+    for (const auto& r : j.at("results")) {
+        if (r.at("key") == key)
+            return &r;
+    }
+    return nullptr;
+}
+
+TEST(CliSteady, JsonCarriesTypedNumbersInputsAndCoefficients) {
+    CliRun r = run({"--format", "json", "steady"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    const nlohmann::json* L = resultOf(j, "wavelength");
+    ASSERT_NE(L, nullptr) << r.out;
+    ASSERT_TRUE(L->at("value").is_number());
+    EXPECT_NEAR(L->at("value").get<double>(), 70.883, 5e-4);
+    EXPECT_NE(L->at("value").get<double>(), 70.883);  // full precision, not the shown text
+    EXPECT_EQ(L->at("unit"), "m");
+    EXPECT_EQ(L->at("label"), "波長 L (m)");
+    EXPECT_EQ(L->at("text"), "70.883");
+    EXPECT_EQ(resultOf(j, "relative_wavelength")->at("text"), "7.088 (intermediate depth)");
+    EXPECT_EQ(j.at("inputs").at("depth"), "10");
+    EXPECT_EQ(j.at("inputs").at("theory"), "linear");
+    EXPECT_EQ(j.at("coefficients").at("gravity"), 9.80665);
+    EXPECT_EQ(j.at("lines")[0], "Ur = 15.1(<40：ストークス波適用範囲)");
+    EXPECT_TRUE(j.at("warnings").is_array());
+}
+
+TEST(CliSteady, CsvCarriesKeyLabelValueUnitText) {
+    CliRun r = run({"--format", "csv", "steady"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = readCsvRows(r.out);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"key", "label", "value", "unit", "text"}));
+    bool found = false;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 5u);
+        if (row[0] == "wavelength") {
+            found = true;
+            EXPECT_NEAR(std::stod(row[2]), 70.883, 5e-4);
+            EXPECT_EQ(row[3], "m");
+            EXPECT_EQ(row[4], "70.883");
+        }
+    }
+    EXPECT_TRUE(found) << r.out;
+}
+
+TEST(CliEveryCalculation, JsonAndCsvParse) {
+    for (const char* command : {"steady", "wind", "directional"}) {
+        CliRun json = run({"--format", "json", command});
+        ASSERT_EQ(json.status, 0) << command << json.err;
+        const nlohmann::json j = nlohmann::json::parse(json.out);
+        EXPECT_FALSE(j.at("results").empty()) << command;
+        for (const auto& v : j.at("results"))
+            EXPECT_TRUE(v.at("value").is_number()) << command << v.dump();
+        CliRun csv = run({"--format", "csv", command});
+        const auto rows = readCsvRows(csv.out);
+        EXPECT_EQ(rows.size(), j.at("results").size() + 1) << command;
+    }
+}
+
+// Writes text to a file of the test's own, removed when the test ends.
+struct TempFile {
+    explicit TempFile(const std::string& name, const std::string& text)
+        : path((std::filesystem::temp_directory_path() /
+                ("nagiro_cli_" + std::to_string(::getpid()) + "_" + name))
+                   .string()) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    ~TempFile() { std::filesystem::remove(path); }
+    std::string path;
+};
+
+TEST(CliBatch, HundredSteadyCasesEqualHundredSingleRuns) {
+    std::string csv = "depth,period,height,theory\n";
+    std::vector<std::vector<std::string>> cases;
+    const char* theories[] = {"linear", "stokes", "fourier", "linear"};
+    for (int i = 0; i < 100; ++i) {
+        cases.push_back({std::to_string(5 + i % 10), std::to_string(6 + i % 7),
+                         std::to_string(0.5 + 0.1 * (i % 5)), theories[i % 4]});
+        csv += cases.back()[0] + "," + cases.back()[1] + "," + cases.back()[2] + "," +
+               cases.back()[3] + "\n";
+    }
+    TempFile file("batch100.csv", csv);
+    CliRun batch = run({"--format", "json", "steady", "--batch", file.path.c_str()});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const nlohmann::json all = nlohmann::json::parse(batch.out);
+    ASSERT_EQ(all.size(), 100u);
+    for (int i = 0; i < 100; ++i) {
+        CliRun single = run({"--format", "json", "steady", "--depth", cases[i][0].c_str(),
+                             "--period", cases[i][1].c_str(), "--height", cases[i][2].c_str(),
+                             "--theory", cases[i][3].c_str()});
+        ASSERT_EQ(single.status, 0) << i;
+        nlohmann::json one = nlohmann::json::parse(single.out);
+        EXPECT_TRUE(all[i].at("error").is_null()) << i;
+        EXPECT_EQ(all[i].at("results"), one.at("results")) << i;
+        EXPECT_EQ(all[i].at("inputs"), one.at("inputs")) << i;
+    }
+}
+
+TEST(CliBatch, AFailedRowGetsItsMessageAndTheOthersGoOn) {
+    TempFile file("batch_fail.csv",
+                  "depth,period,height\n10,8,3\n10,x,3\n\"12\",8,3\n10,8,3,extra\n");
+    CliRun r = run({"--format", "csv", "steady", "--batch", file.path.c_str()});
+    EXPECT_EQ(r.status, 1);
+    const auto rows = readCsvRows(r.out);
+    ASSERT_EQ(rows.size(), 5u) << r.out;
+    const auto& header = rows[0];
+    ASSERT_EQ(header.back(), "error");
+    const auto column = [&](const std::string& name) {
+        return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    ASSERT_LT(column("wavelength"), header.size());
+    EXPECT_EQ(rows[1].back(), "");
+    EXPECT_NEAR(std::stod(rows[1][column("wavelength")]), 70.883, 5e-4);
+    EXPECT_EQ(rows[2].back(), "'x' は浮動小数点数ではありません");
+    EXPECT_EQ(rows[2][column("wavelength")], "");
+    EXPECT_EQ(rows[3][column("depth")], "12");
+    EXPECT_EQ(rows[3].back(), "");
+    EXPECT_NE(r.err.find("row 2: 'x' は浮動小数点数ではありません"), std::string::npos) << r.err;
+}
+
+TEST(CliBatch, UnknownColumnIsTheRowsUsageError) {
+    TempFile file("batch_bad.csv", "depth,colour\n10,red\n");
+    CliRun r = run({"--format", "json", "steady", "--batch", file.path.c_str()});
+    EXPECT_EQ(r.status, 1);
+    const nlohmann::json all = nlohmann::json::parse(r.out);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_NE(all[0].at("error").get<std::string>().find("--colour"), std::string::npos);
+}
+
+TEST(CliBatch, CsvReaderQuotesAndLineEnds) {
+    EXPECT_EQ(readCsvRows("a,\"b,c\"\r\n\"d\"\"e\",\n\n"),
+              (std::vector<std::vector<std::string>>{{"a", "b,c"}, {"d\"e", ""}}));
+    EXPECT_THROW(readCsvRows("a,\"b"), CalcError);
 }
 
 TEST(CliSteady, ConversionErrorOnStderrWithNonZeroStatus) {
@@ -78,7 +211,8 @@ TEST(CliConventions, GlobalOptionsStandBeforeOrAfterTheSubcommand) {
     CliRun before = run({"--settings", path.c_str(), "--format", "csv", "steady"});
     std::filesystem::remove(path);
     EXPECT_EQ(after.status, 0) << after.err;
-    EXPECT_NE(after.out.find("波長 L (m),70.898\n"), std::string::npos) << after.out;
+    EXPECT_NE(after.out.find("wavelength,波長 L (m),70.89"), std::string::npos) << after.out;
+    EXPECT_NE(after.out.find(",m,70.898\n"), std::string::npos) << after.out;
     EXPECT_EQ(after.out, before.out);
 }
 

@@ -98,7 +98,7 @@ TEST_F(TabTest, WindWaveCheckBoxesAndMethodGateTheirFields) {
 }
 
 TEST_F(TabTest, SteadyWaveTheoryShowsItsOwnInputsAndGraphBoxesExcludeTheProfile) {
-    SteadyWaveTab tab(&context, nullptr);
+    SteadyWaveTabWidget tab(&context, nullptr);
     auto* theory = find<RadioGroup>(tab, "RadioGroupWaveTheory");
     auto* approximation = find<RadioGroup>(tab, "RadioGroupStokesApproximation");
     auto* order = find<QLineEdit>(tab, "EditN_SFW");
@@ -122,7 +122,7 @@ TEST_F(TabTest, SteadyWaveTheoryShowsItsOwnInputsAndGraphBoxesExcludeTheProfile)
 }
 
 TEST_F(TabTest, SteadyWaveStatusRefreshesWhileTyping) {
-    SteadyWaveTab tab(&context, nullptr);
+    SteadyWaveTabWidget tab(&context, nullptr);
     tab.tabShown();
     EXPECT_EQ(tab.statusPanel(0)->text(), "Ur = 15.1(<40：ストークス波適用範囲)");
     find<QLineEdit>(tab, "EditDepth")->setText("-");  // not a number > 0: no refresh, no message
@@ -134,7 +134,7 @@ TEST_F(TabTest, SteadyWaveStatusRefreshesWhileTyping) {
 }
 
 TEST_F(TabTest, SteadyWaveEnterMovesDownTheFirstFieldsAndNeverCalculates) {
-    SteadyWaveTab tab(&context, nullptr);
+    SteadyWaveTabWidget tab(&context, nullptr);
     tab.show();
     tab.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));

@@ -72,7 +72,7 @@ std::optional<ReadoutHit> FindPointUnderMouse(const ChartModel& chart, const Axi
 }
 
 std::string ReadoutText(double x, double y) {
-    return "x=" + formatGeneral(x, 7) + ", y=" + formatGeneral(y, 7);
+    return "x=" + formatShortest(x, 7) + ", y=" + formatShortest(y, 7);
 }
 
 }  // namespace nagiro

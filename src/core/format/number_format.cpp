@@ -136,12 +136,12 @@ std::string formatFixed(double x, int precision, int decimals) {
     DecimalDigits d = detail::decimalDigits(x);
     detail::roundSignificant(d, precision);
     if (!d.isZero() && d.exponent > precision)
-        return formatGeneral(x, precision);
+        return formatShortest(x, precision);
     detail::roundDecimals(d, decimals);
     return fixedText(d, decimals);
 }
 
-std::string formatGeneral(double x, int precision) {
+std::string formatShortest(double x, int precision) {
     if (!std::isfinite(x))
         return nonFinite(x);
     DecimalDigits d = detail::decimalDigits(x);

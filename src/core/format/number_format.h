@@ -18,13 +18,13 @@ std::string formatPattern(double x, std::string_view pattern);
 
 // fixed(p, d): fixed notation rounded to at most p significant digits, with exactly d
 // decimals. When the integer part has more than p digits the scientific form of
-// formatGeneral is used instead.
+// formatShortest is used instead.
 std::string formatFixed(double x, int precision, int decimals);
 
 // The general format: the shortest form with up to `precision` significant digits (15 by
 // default); scientific ("1.5E-6", "1E20") when the value is below 0.00001 or has more
 // integer digits than the precision.
-std::string formatGeneral(double x, int precision = 15);
+std::string formatShortest(double x, int precision = 15);
 
 // FormatGeneral(x, P, D) of files and dialogs: P significant digits, scientific when the
 // decimal exponent e (x ≈ 0.d1d2…·10^e) is above P or below −3, with at least D exponent

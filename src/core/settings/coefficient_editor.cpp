@@ -146,13 +146,13 @@ void CoefficientEditor::pressStandardValues(int page) {
 }
 
 void CoefficientEditor::onShow() {
-    fields_.gravity = formatGeneral(set_.Gravity);
-    fields_.sgFluid = formatGeneral(set_.SGfluid);
-    fields_.rtp = formatGeneral(set_.RTp);
-    fields_.gammaTG = formatGeneral(set_.gamma_TG);
-    fields_.bTG = formatGeneral(set_.B_TG);
-    fields_.fwMax = formatGeneral(set_.FwMax);
-    fields_.roughness = formatGeneral(set_.roughness_cm);
+    fields_.gravity = formatShortest(set_.Gravity);
+    fields_.sgFluid = formatShortest(set_.SGfluid);
+    fields_.rtp = formatShortest(set_.RTp);
+    fields_.gammaTG = formatShortest(set_.gamma_TG);
+    fields_.bTG = formatShortest(set_.B_TG);
+    fields_.fwMax = formatShortest(set_.FwMax);
+    fields_.roughness = formatShortest(set_.roughness_cm);
 }
 
 int CoefficientEditor::surfBeatSections() const {

@@ -42,7 +42,7 @@ TEST(FormatGeneralShortest, FifteenDigitsByDefault) {
                               {0.00001, "0.00001"}, {1.5e-6, "1.5E-6"},
                               {-2.5, "-2.5"},       {0, "0"}};
     for (const auto& c : cases)
-        EXPECT_EQ(formatGeneral(c.x), c.text) << c.x;
+        EXPECT_EQ(formatShortest(c.x), c.text) << c.x;
 }
 
 TEST(FormatFixed, PrecisionThenDecimals) {

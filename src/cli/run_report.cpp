@@ -1,0 +1,114 @@
+#include "run_report.h"
+
+#include <charconv>
+#include <ostream>
+
+#include "batch.h"
+#include "common/calc_error.h"
+
+namespace nagiro::cli {
+
+std::vector<std::pair<std::string, double>> coefficientValues(const CoefficientSet& c) {
+    return {{"gravity", c.Gravity},
+            {"seawater_specific_density", c.SGfluid},
+            {"seawater_density", c.Rho},
+            {"spectrum_form", c.SpectrumForm},
+            {"peak_to_significant_period_ratio", c.RTp},
+            {"peak_period_auto", c.TpAutoSet ? 1.0 : 0.0},
+            {"jonswap_gamma", c.GammaJONSWAP},
+            {"jonswap_beta", c.BetaJONSWAP},
+            {"wallops_m", c.mWallops},
+            {"wallops_beta", c.BetaWallops},
+            {"thornton_guza_gamma", c.gamma_TG},
+            {"thornton_guza_b", c.B_TG},
+            {"goda_breaker_a", c.GodaBreakerA},
+            {"goda_breaker_formula", c.GodaBreakerFormula},
+            {"ursell_limit_cnoidal", c.UrsellLimitCnoidal},
+            {"goda_pdf_divisions", c.GodaPdfDivisions},
+            {"roughness_ks", c.RoughnessKs},
+            {"friction_factor_max", c.FwMax},
+            {"k_ghw", c.K_gHw},
+            {"k_ghw_d", c.K_gHw_d},
+            {"k_gd", c.K_gd}};
+}
+
+std::string fullPrecision(double value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : std::string("nan");
+}
+
+nlohmann::json reportJson(const RunReport& report) {
+    nlohmann::json j;
+    j["inputs"] = nlohmann::json::object();
+    for (const auto& [name, text] : report.inputs)
+        j["inputs"][name] = text;
+    j["coefficients"] = nlohmann::json::object();
+    for (const auto& [name, value] : coefficientValues(report.coefficients))
+        j["coefficients"][name] = value;
+    j["results"] = nlohmann::json::array();
+    for (const ResultValue& v : report.result.values) {
+        j["results"].push_back({{"key", v.key},
+                                {"label", v.label},
+                                {"value", v.value},
+                                {"unit", v.unit},
+                                {"text", v.text}});
+    }
+    j["warnings"] = report.result.warnings;
+    j["lines"] = report.result.lines;
+    if (!report.table.rows.empty())
+        j["table"] = report.table.rows;
+    return j;
+}
+
+void printReport(std::ostream& out, const RunReport& report, OutputFormat format) {
+    const CalculationResult& r = report.result;
+    switch (format) {
+        case OutputFormat::Json:
+            out << reportJson(report).dump(2) << '\n';
+            break;
+        case OutputFormat::Csv:
+            if (!report.table.rows.empty()) {
+                for (const auto& row : report.table.rows) {
+                    for (size_t i = 0; i < row.size(); ++i)
+                        out << (i ? "," : "") << csvField(row[i]);
+                    out << '\n';
+                }
+                break;
+            }
+            out << "key,label,value,unit,text\n";
+            for (const ResultValue& v : r.values) {
+                out << csvField(v.key) << ',' << csvField(v.label) << ',' << fullPrecision(v.value)
+                    << ',' << csvField(v.unit) << ',' << csvField(v.text) << '\n';
+            }
+            break;
+        case OutputFormat::Text:
+            for (const auto& row : report.table.rows) {
+                for (size_t i = 0; i < row.size(); ++i)
+                    out << (i ? "\t" : "") << row[i];
+                out << '\n';
+            }
+            for (const auto& row : r.grid.rows) {
+                for (size_t i = 0; i < row.size(); ++i)
+                    out << (i ? "\t" : "") << row[i];
+                out << '\n';
+            }
+            for (const auto& line : r.lines)
+                out << line << '\n';
+            for (const auto& warning : r.warnings)
+                out << warning << '\n';
+            break;
+    }
+}
+
+void deliverReport(const CliContext& context, Streams streams, const RunReport& report) {
+    if (context.batch != nullptr) {
+        context.batch->add(report);
+        return;
+    }
+    printReport(streams.out, report, context.outputFormat());
+    if (report.result.failed())
+        throw CalcError(report.result.failure);
+}
+
+}  // namespace nagiro::cli

@@ -1,0 +1,44 @@
+#pragma once
+// One run of a calculation as the command line reports it: the inputs and coefficients it
+// used and its typed result. Text output is the program's own display; JSON and CSV carry the
+// numbers with their keys and units.
+//   json: {"inputs": {option: text}, "coefficients": {name: value}, "results": [{"key",
+//          "label", "value", "unit", "text"}], "warnings": [...], "lines": [...]}
+//   csv:  key,label,value,unit,text, one row per result value (or the requested table)
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli_context.h"
+#include "controllers/calculation_result.h"
+#include "settings/coefficient_set.h"
+
+namespace nagiro::cli {
+
+struct RunReport {
+    std::vector<std::pair<std::string, std::string>> inputs;  // option name, text used
+    CoefficientSet coefficients;
+    CalculationResult result;
+    // A table asked for on the command line (a plotted curve): text shows it first, CSV shows
+    // it instead of the values, JSON adds it as "table".
+    ResultGrid table;
+};
+
+// The coefficient set by stable names, in the order of the coefficient dialog.
+std::vector<std::pair<std::string, double>> coefficientValues(const CoefficientSet& c);
+
+nlohmann::json reportJson(const RunReport& report);
+void printReport(std::ostream& out, const RunReport& report, OutputFormat format);
+
+// A value at full precision (the shortest text that reads back to the same double).
+std::string fullPrecision(double value);
+
+// Hands the report over: to the batch collector when one is set, otherwise printed; a run that
+// failed then throws its message (status 1). A run the user stopped at a question is no
+// failure.
+void deliverReport(const CliContext& context, Streams streams, const RunReport& report);
+
+}  // namespace nagiro::cli

@@ -1,0 +1,93 @@
+#include "controllers/directional_controller.h"
+
+#include "common/field_parse.h"
+#include "common/fp_guard.h"
+#include "format/number_format.h"
+#include "spectra/directional_spreading.h"
+
+namespace nagiro {
+
+void DirectionalForm::setSmaxMode(SmaxMode mode) {
+    mode_ = mode;
+    u10Enabled_ = mode == SmaxMode::Computed;
+}
+
+void DirectionalForm::onCoefficientsConfirmed(int spectrumForm) {
+    if (spectrumForm == 2 || spectrumForm == 3) {
+        u10Enabled_ = true;
+    } else if (mode_ == SmaxMode::Given) {
+        u10Enabled_ = false;
+    }
+}
+
+namespace {
+
+void calculate(const DirectionalInputs& in, const CoefficientSet& coefficients,
+               DirectionalResult& r) {
+    const double Ts = readFloat(in.ts);
+    const double U10 = readFloat(in.u10);
+    double smax = readFloat(in.smax);
+    const double thetaMin = readFloat(in.thetaMin);
+    const double thetaMax = readFloat(in.thetaMax);
+    const double thetaC1 = readFloat(in.thetaCalMin);
+    const double thetaC2 = readFloat(in.thetaCalMax);
+    CheckDirectionalInputs(Ts, thetaMin, thetaMax, thetaC1, thetaC2);
+    CheckPeakPeriod(Ts, coefficients.RTp);
+
+    FpGuard guard;
+    CoefficientSet spectrum = coefficients;
+    spectrum.PeakPeriod = Ts * coefficients.RTp;
+    const double fp = 1.0 / spectrum.PeakPeriod;
+    if (in.smaxMode == SmaxMode::Computed) {
+        smax = SmaxFromWind(fp, U10, coefficients.Gravity);
+        guard.check();
+        r.smax = formatPattern(smax, "0.00");
+    }
+    CheckSmax(smax);
+
+    ChartModel& chart = r.chart;
+    r.graphShown = true;
+    if (chart.series.size() < 3)
+        chart = ChartModel::GraphWindowChart();
+    ChartSeries& density = chart.series[0];
+    density.clear();
+    density.active = true;
+    density.axis = VertAxis::Left;
+    chart.series[1].active = false;
+    chart.series[2].active = false;
+    chart.legend.visible = false;
+    chart.bottom.title = "主波向からの偏角（°）";
+    chart.left.title = "エネルギー密度";
+    chart.items[0] = "Azimuth(deg)";
+    chart.items[1] = "Spectral Density(/deg)";
+
+    r.fp = formatPattern(fp, "0.000");
+    r.addLineValue({"peak_frequency", "fp(Hz)", fp, "Hz", r.fp}, "fp(Hz)：" + r.fp);
+    r.addLineValue({"smax", "smax", smax, "", r.smax}, "smax：" + r.smax);
+    chart.title.lines = {"fp = " + formatPattern(fp, "0.000") + " Hz",
+                         "smax = " + formatPattern(smax, "0.00")};
+
+    const DirectionalSpreading spreading =
+        CalcDirectionalSpreading(spectrum, smax, thetaMin, thetaMax, thetaC1, thetaC2);
+    guard.check();
+    for (int j = 0; j < kSpreadingDirections; ++j)
+        density.add(spreading.thetaDeg[j], spreading.densityPerDegree[j]);
+    r.rerg = formatPattern(spreading.share, "0.000");
+    r.addLineValue({"energy_share", "指定方向のエネルギー分布率", spreading.share, "", r.rerg},
+                   "指定方向のエネルギー分布率：" + r.rerg);
+    chart.OptimalAxis();
+}
+
+}  // namespace
+
+DirectionalResult runDirectional(const DirectionalInputs& inputs,
+                                 const CoefficientSet& coefficients, Prompts&,
+                                 const ChartModel& chartBefore) {
+    DirectionalResult result;
+    result.smax = inputs.smax;
+    result.chart = chartBefore;
+    recordFailure(result, [&] { calculate(inputs, coefficients, result); });
+    return result;
+}
+
+}  // namespace nagiro

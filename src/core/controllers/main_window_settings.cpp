@@ -1,0 +1,132 @@
+#include "controllers/main_window_settings.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "settings/ini_file.h"
+
+namespace nagiro {
+
+namespace {
+
+// One persisted field text: its key and where it lives in the settings record.
+template <typename Section>
+using TextKey = std::pair<const char*, std::string Section::*>;
+
+template <typename Section>
+void readTexts(const IniFile& ini, const char* section, Section& s,
+               std::initializer_list<TextKey<Section>> keys) {
+    for (const auto& [key, member] : keys)
+        s.*member = ini.readString(section, key, s.*member);
+}
+
+template <typename Section>
+void writeTexts(IniFile& ini, const char* section, const Section& s,
+                std::initializer_list<TextKey<Section>> keys) {
+    for (const auto& [key, member] : keys)
+        ini.writeString(section, key, s.*member);
+}
+
+// A selector entry index; an index the selector does not have keeps the current entry.
+int readEntry(const IniFile& ini, const char* section, const char* key, int current, int entries) {
+    int value = ini.readInteger(section, key, current);
+    return value >= 0 && value < entries ? value : current;
+}
+
+void readFont(const IniFile& ini, const char* section, FontSetting& font) {
+    font.name = ini.readString(section, "Font Name", font.name);
+    font.size = ini.readInteger(section, "Font Size", font.size);
+    font.color = ini.readInteger(section, "Font Color", font.color);
+}
+
+void writeFont(IniFile& ini, const char* section, const FontSetting& font) {
+    ini.writeString(section, "Font Name", font.name);
+    ini.writeInteger(section, "Font Size", font.size);
+    ini.writeInteger(section, "Font Color", font.color);
+}
+
+using WHD = WaveHeightDistributionFields;
+const std::initializer_list<TextKey<WHD>> kWaveHeightDistributionKeys = {
+    {"T0", &WHD::t0},       {"Tmean", &WHD::tmean},       {"depth", &WHD::depth},
+    {"slope", &WHD::slope}, {"standard", &WHD::standard}, {"probability", &WHD::probability}};
+
+using WB = WaveBreakingFields;
+const std::initializer_list<TextKey<WB>> kWaveBreakingKeys = {{"depth", &WB::depth},
+                                                              {"slope", &WB::slope},
+                                                              {"gamma", &WB::gamma},
+                                                              {"H0", &WB::h0},
+                                                              {"T0", &WB::t0}};
+
+using BV = BottomVelocityFields;
+const std::initializer_list<TextKey<BV>> kBottomVelocityKeys = {{"depth", &BV::depth},
+                                                                {"wave height", &BV::waveHeight},
+                                                                {"slope", &BV::slope},
+                                                                {"wave period", &BV::wavePeriod}};
+
+// Directional results after its inputs.
+const std::initializer_list<TextKey<EnergyDistributionFields>> kDirectionalResultKeys = {
+    {"fp", &EnergyDistributionFields::fp}, {"Rerg", &EnergyDistributionFields::rerg}};
+
+}  // namespace
+
+void readMainWindowSettings(const IniFile& ini, MainWindowSettings& s) {
+    WindowGeometry& w = s.window;
+    // A stored size smaller than the current one would cut off the design layout.
+    int width = ini.readInteger("Main", "Width", w.width);
+    int height = ini.readInteger("Main", "Height", w.height);
+    if (width > w.width)
+        w.width = width;
+    if (height > w.height)
+        w.height = height;
+    w.left = ini.readInteger("Main", "Left", w.left);
+    w.top = ini.readInteger("Main", "Top", w.top);
+    readFont(ini, "Graph Title", s.graphTitle);
+    readFont(ini, "Graph Axis Title", s.graphAxisTitle);
+    readTexts(ini, "Wave Height Distribution", s.waveHeightDistribution,
+              kWaveHeightDistributionKeys);
+    readTextInputs<SteadyWaveInputs>(ini, "Steady Wave", s.steadyWave, kSteadyWaveTextInputs);
+    readTexts(ini, "Wave Breaking", s.waveBreaking, kWaveBreakingKeys);
+    BV& bv = s.bottomVelocity;
+    readTexts(ini, "Bottom Velocity", bv, kBottomVelocityKeys);
+    bv.waveFormModel = readEntry(ini, "Bottom Velocity", "WaveForm Model", bv.waveFormModel, 2);
+    bv.velocityFormModel =
+        readEntry(ini, "Bottom Velocity", "VelocityForm Model", bv.velocityFormModel, 2);
+    bv.fittingItemAbreu =
+        readEntry(ini, "Bottom Velocity", "Fitting Item for Abreu Model", bv.fittingItemAbreu, 3);
+    readTextInputs<WindWaveInputs>(ini, "Wind Wave", s.windWave, kWindWaveTextInputs);
+    readTextInputs<DirectionalInputs>(ini, "Energy Distribution", s.energyDistribution,
+                                      kDirectionalTextInputs);
+    readTexts(ini, "Energy Distribution", s.energyDistribution, kDirectionalResultKeys);
+}
+
+void loadMainWindowSettings(const std::string& path, MainWindowSettings& settings) {
+    readMainWindowSettings(IniFile::load(path), settings);
+}
+
+void writeMainWindowSettings(IniFile& ini, const MainWindowSettings& s) {
+    ini.writeInteger("Main", "Width", s.window.width);
+    ini.writeInteger("Main", "Height", s.window.height);
+    ini.writeInteger("Main", "Left", s.window.left);
+    ini.writeInteger("Main", "Top", s.window.top);
+    writeFont(ini, "Graph Title", s.graphTitle);
+    writeFont(ini, "Graph Axis Title", s.graphAxisTitle);
+    writeTexts(ini, "Wave Height Distribution", s.waveHeightDistribution,
+               kWaveHeightDistributionKeys);
+    writeTextInputs<SteadyWaveInputs>(ini, "Steady Wave", s.steadyWave, kSteadyWaveTextInputs);
+    writeTexts(ini, "Wave Breaking", s.waveBreaking, kWaveBreakingKeys);
+    const BV& bv = s.bottomVelocity;
+    writeTexts(ini, "Bottom Velocity", bv, kBottomVelocityKeys);
+    ini.writeInteger("Bottom Velocity", "WaveForm Model", bv.waveFormModel);
+    ini.writeInteger("Bottom Velocity", "VelocityForm Model", bv.velocityFormModel);
+    ini.writeInteger("Bottom Velocity", "Fitting Item for Abreu Model", bv.fittingItemAbreu);
+    writeTextInputs<WindWaveInputs>(ini, "Wind Wave", s.windWave, kWindWaveTextInputs);
+    writeTextInputs<DirectionalInputs>(ini, "Energy Distribution", s.energyDistribution,
+                                       kDirectionalTextInputs);
+    writeTexts(ini, "Energy Distribution", s.energyDistribution, kDirectionalResultKeys);
+}
+
+void saveMainWindowSettings(const std::string& path, const MainWindowSettings& settings) {
+    updateIniFile(path, [&](IniFile& ini) { writeMainWindowSettings(ini, settings); });
+}
+
+}  // namespace nagiro

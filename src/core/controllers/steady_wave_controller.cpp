@@ -1,0 +1,194 @@
+#include "controllers/steady_wave_controller.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/field_parse.h"
+#include "common/fp_guard.h"
+#include "controllers/steady_wave_rows.h"
+#include "format/number_format.h"
+#include "numerics/breaking_limit.h"
+#include "numerics/cnoidal_wave.h"
+#include "numerics/linear_wave.h"
+#include "numerics/stokes_wave.h"
+#include "numerics/stream_function_wave.h"
+#include "numerics/wave_number.h"
+
+namespace nagiro {
+
+namespace {
+
+// The run asks before a cnoidal calculation outside the theory's usual range; Yes stops it.
+bool cnoidalRangeAccepted(double Ur, double h, double H, const CoefficientSet& coefficients,
+                          Prompts& prompts) {
+    const double limit = coefficients.UrsellLimitCnoidal;
+    if (limit >= Ur) {
+        const std::string text = "クノイド波理論の適用範囲外(Ur<" + formatShortest(limit) +
+                                 ")です。\n計算を中止しますか。";
+        if (prompts.warningYesNo(text))
+            return false;
+    }
+    if (H / h > 0.55) {
+        if (prompts.warningYesNo(
+                "クノイド波理論の適用範囲(H/d>0.55)外です。\n計算を中止しますか。")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+SteadyWaveStatus steadyWaveStatus(double h, double T, double H,
+                                  const CoefficientSet& coefficients) {
+    SteadyWaveStatus s;
+    const double k = WaveNumber(T, h, coefficients.Gravity);
+    const double L = 2.0 * std::numbers::pi / k;
+    s.Ur = H * L * L / (h * h * h);
+    const std::string limit = formatShortest(coefficients.UrsellLimitCnoidal);
+    s.ursell = "Ur = " + formatFixed(s.Ur, 15, 1) +
+               (s.Ur > coefficients.UrsellLimitCnoidal ? "(>" + limit + "：クノイド波適用範囲)"
+                                                       : "(<" + limit + "：ストークス波適用範囲)");
+    s.limitHeight = h * WaveBreakingLimit(L / h);
+    s.limit = formatPattern(s.limitHeight, "砕波限界波高 = 0.000 m");
+    return s;
+}
+
+std::optional<SteadyWaveStatus> refreshSteadyWaveStatus(const SteadyWaveInputs& inputs,
+                                                        const CoefficientSet& coefficients) {
+    const double T = readFloat(inputs.period);
+    const double H = readFloat(inputs.height);
+    const double h = readFloat(inputs.depth);
+    if (T <= 0 || H <= 0 || h <= 0)
+        return std::nullopt;
+    return steadyWaveStatus(h, T, H, coefficients);
+}
+
+bool depthTextRefreshesStatus(const std::string& depthText) {
+    const std::optional<double> h = tryReadFloat(depthText);
+    return h && *h > 0;
+}
+
+bool showsStokesApproximation(WaveTheory theory) {
+    return theory == WaveTheory::Stokes || theory == WaveTheory::Cnoidal;
+}
+
+bool showsFourierOrder(WaveTheory theory) {
+    return theory == WaveTheory::Fourier;
+}
+
+std::optional<SteadyWaveField> steadyWaveEnterTarget(SteadyWaveField field) {
+    switch (field) {
+        case SteadyWaveField::Depth:
+            return SteadyWaveField::Period;
+        case SteadyWaveField::Period:
+            return SteadyWaveField::Height;
+        default:
+            return std::nullopt;
+    }
+}
+
+namespace {
+
+void runTheory(const SteadyWaveInputs& inputs, double h, double T, double H, double z, int order,
+               const WaveGraphSettings& settings, const CoefficientSet& coefficients,
+               Prompts& prompts, SteadyWaveResult& result) {
+    const double g = coefficients.Gravity;
+    const auto solved = [&](const SteadyWaveOutputs& outputs) {
+        result.outputs = outputs;
+        result.solved = true;
+    };
+    switch (inputs.theory) {
+        case WaveTheory::Linear: {
+            wavePhaseStep(settings);  // a point count of 0 stops before any row
+            const LinearWaveValues v = linearWaveValues(h, T, H, z, coefficients);
+            addLinearWaveRows(v, h, result);
+            drawLinearWaveGraph(v, h, H, T, settings, inputs.graph, result.chart);
+            result.solved = true;
+            break;
+        }
+        case WaveTheory::Stokes: {
+            const StokesWave wave = CalStokesWave(inputs.stokesApproximation, h, T, H, z, g);
+            wavePhaseStep(settings);
+            solved(wave.outputs);
+            drawStokesWaveGraph(wave, h, T, z, settings, inputs.graph, result.chart);
+            addSteadyWaveRows(inputs.theory, wave.outputs, h, result);
+            break;
+        }
+        case WaveTheory::Cnoidal: {
+            FpGuard guard;
+            const double m = cnoidalParameter(inputs.stokesApproximation, h, T, H, g);
+            guard.check();
+            if (m < kCnoidalLowestAdvisedM &&
+                prompts.warningYesNo(
+                    "m<1/2になりました。\nクノイド波理論は適用しない方がよいでしょう。"
+                    "\n終了しますか。")) {
+                result.stoppedByUser = true;
+                return;
+            }
+            const CnoidalWave wave = CalCnoidalWave(m, h, T, H, z, g);
+            solved(wave.outputs);
+            drawCnoidalWaveGraph(wave, T, H, z, settings, inputs.graph, result.chart);
+            addSteadyWaveRows(inputs.theory, wave.outputs, h, result);
+            break;
+        }
+        case WaveTheory::Fourier: {
+            const StreamFunctionWaveResult wave = StreamFunctionWave(order, h, T, H, z, g);
+            solved(wave.outputs);
+            drawStreamFunctionWaveGraph(wave, h, T, z, settings, inputs.graph, result.chart);
+            addSteadyWaveRows(inputs.theory, wave.outputs, h, result);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+SteadyWaveResult runSteadyWave(const SteadyWaveInputs& inputs, const CoefficientSet& coefficients,
+                               Prompts& prompts, const ChartModel& chartBefore) {
+    SteadyWaveResult result;
+    result.chart = chartBefore;
+    double h = 0, T = 0, H = 0, z = 0;
+    int order = 0;
+    recordFailure(result, [&] {
+        h = readFloat(inputs.depth);
+        T = readFloat(inputs.period);
+        H = readFloat(inputs.height);
+        z = readFloat(inputs.calDepth);
+        result.grid.reset({"項目", "値"});
+        if (T <= 0 || h <= 0 || H <= 0)
+            return;
+
+        // The status bar holds the Ursell number of the same texts; it is recomputed here so
+        // that the range question never depends on a stale value (after a change of g).
+        const SteadyWaveStatus status = steadyWaveStatus(h, T, H, coefficients);
+        result.statusUrsell = status.ursell;
+        result.statusLimit = status.limit;
+        result.addLineValue({"ursell_number", "Ur", status.Ur, "", formatFixed(status.Ur, 15, 1)},
+                            status.ursell);
+        result.addLineValue({"breaking_limit_height", "砕波限界波高", status.limitHeight, "m",
+                             formatPattern(status.limitHeight, "0.000")},
+                            status.limit);
+
+        if (inputs.theory == WaveTheory::Cnoidal &&
+            !cnoidalRangeAccepted(status.Ur, h, H, coefficients, prompts)) {
+            result.stoppedByUser = true;
+            return;
+        }
+        if (inputs.theory == WaveTheory::Fourier)
+            order = readIntInRange(inputs.order, 0, 65535);
+
+        result.graphShown = prepareSteadyWaveGraph(inputs.graph, inputs.theory, inputs.calDepth,
+                                                   inputs.order, result.chart);
+        // A text of the graph settings that is not a number stops the run before the theory.
+        const WaveGraphSettings settings =
+            readWaveGraphSettings(inputs.outputNumPoint, inputs.theta0);
+        recordFailure(result, [&] {
+            runTheory(inputs, h, T, H, z, order, settings, coefficients, prompts, result);
+        });
+        fitSteadyWaveGraph(inputs.graph, result.chart);
+    });
+    return result;
+}
+
+}  // namespace nagiro

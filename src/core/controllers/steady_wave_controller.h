@@ -1,0 +1,115 @@
+#pragma once
+// The steady-wave tab's calculation, headless: the field texts and choices in, the result
+// grid, status texts and graph out. The desktop tab and `nagiro-cli steady` both run it.
+//
+// What the tab widget takes from here besides the run:
+//   - refreshSteadyWaveStatus on every change of the height or period text, on a change of
+//     the depth text when depthTextRefreshesStatus(new text), and when the tab is shown;
+//   - showsStokesApproximation / showsFourierOrder when the theory selection changes;
+//   - steadyWaveEnterTarget for the Enter key in an edit field;
+//   - the check-box rules of steady_wave_graph.h.
+// Sizing the grid columns (widest text + 10 px in the grid's font) is the widget's.
+
+#include <optional>
+#include <string>
+
+#include "common/chart_model.h"
+#include "common/prompts.h"
+#include "controllers/calculation_result.h"
+#include "controllers/input_descriptor.h"
+#include "controllers/steady_wave_graph.h"
+#include "numerics/steady_wave.h"
+#include "settings/coefficient_set.h"
+
+namespace nagiro {
+
+struct SteadyWaveInputs {
+    std::string depth = "10";                // EditDepth, h (m)
+    std::string period = "8";                // EditPeriod, T (s)
+    std::string height = "3";                // EditHeight, H (m)
+    std::string calDepth = "0";              // EditCalDepth, z above the bed (m)
+    std::string order = "20";                // EditN_SFW, Fourier order N (0 to 65535)
+    std::string theta0 = "0.5";              // Edittheta0, initial phase (fraction of 2π)
+    std::string outputNumPoint = "500";      // EditOutputNumPoint, graph intervals per period
+    WaveTheory theory = WaveTheory::Linear;  // RadioGroupWaveTheory
+    int stokesApproximation = 0;  // RadioGroupStokesApproximation: 0 "第一近似", 1 "第二近似"
+    SteadyWaveGraphFlags graph;  // the "グラフ出力" check boxes
+};
+
+// The text fields, in the order of the settings section "Steady Wave".
+inline const TextInput<SteadyWaveInputs> kSteadyWaveTextInputs[] = {
+    {"depth", "水深 h (m)：", "EditDepth", "depth", "m", "water depth h (m)",
+     &SteadyWaveInputs::depth},
+    {"period", "波周期 T (s)：", "EditPeriod", "period", "s", "wave period T (s)",
+     &SteadyWaveInputs::period},
+    {"height", "波高 H (m)：", "EditHeight", "height", "m", "wave height H (m)",
+     &SteadyWaveInputs::height},
+    {"z", "計算位置 z (m)：", "EditCalDepth", "cal depth", "m",
+     "height above the bed for velocities (m)", &SteadyWaveInputs::calDepth},
+    {"order", "次数N：", "EditN_SFW", "N SFW", "", "Fourier order N (次数N, 0 to 65535)",
+     &SteadyWaveInputs::order},
+    {"theta0", "初期位相角：2π×", "Edittheta0", "theta0", "", "initial phase as a fraction of 2π",
+     &SteadyWaveInputs::theta0},
+    {"points", "出力点数：", "EditOutputNumPoint", "number of points", "",
+     "graph intervals per period", &SteadyWaveInputs::outputNumPoint},
+};
+
+// The two status-bar panels of the tab.
+struct SteadyWaveStatus {
+    double Ur = 0;           // Ursell number H·L²/h³ (–)
+    double limitHeight = 0;  // h·WaveBreakingLimit(L/h) (m)
+    std::string ursell;      // panel 0, e.g. "Ur = 15.1(<40：ストークス波適用範囲)"
+    std::string limit;       // panel 1, e.g. "砕波限界波高 = 6.562 m"
+};
+
+// values: the Ursell number and the limiting height (also the two status lines), then one per
+// grid row.
+struct SteadyWaveResult : CalculationResult {
+    // Status texts of the current inputs (empty when the run stopped before they were known).
+    std::string statusUrsell;
+    std::string statusLimit;
+    // True when the selected theory produced a solution (outputs valid for the nonlinear ones).
+    bool solved = false;
+    SteadyWaveOutputs outputs;
+    // The graph window's chart after the run: the run changes it as the window changes (a run
+    // stopped before the graph preparation leaves it as it was; with no box checked only
+    // Series2 and Series3 are deactivated).
+    ChartModel chart = ChartModel::GraphWindowChart();
+    // True when the run cleared the chart for drawing: the graph window is to be shown.
+    bool graphShown = false;
+};
+
+// Runs the calculation. A run that must stop records the user's message in result.failure; the
+// rows written before that point stay in result.grid (an empty grid: the fields could not be
+// read and the table is to stay as it was). A theory that fails records its message with solved
+// false; the axes are then still fitted. Order: read h, T, H, z; clear the grid to its header;
+// stop on h, T or H <= 0; the cnoidal questions; the Fourier order (0 to 65535); the graph
+// preparation; the graph settings texts; the theory; the axis fitting.
+// chartBefore is the graph window's chart before the run: the run continues from it, so the
+// styles and settings the user gave the window stay.
+SteadyWaveResult runSteadyWave(const SteadyWaveInputs& inputs, const CoefficientSet& coefficients,
+                               Prompts& prompts,
+                               const ChartModel& chartBefore = ChartModel::GraphWindowChart());
+
+// Status texts for positive h (m), T (s), H (m).
+SteadyWaveStatus steadyWaveStatus(double h, double T, double H, const CoefficientSet& coefficients);
+
+// The status-bar refresh: reads period, height and depth texts (a text that is not a number
+// throws the conversion message) and returns the new panels, or nothing when any of the
+// three is <= 0 (the status bar stays as it was).
+std::optional<SteadyWaveStatus> refreshSteadyWaveStatus(const SteadyWaveInputs& inputs,
+                                                        const CoefficientSet& coefficients);
+
+// A change of the depth text refreshes the status bar only when the new text is a number > 0.
+bool depthTextRefreshesStatus(const std::string& depthText);
+
+// "波速に対する近似" is shown for the Stokes and cnoidal theories, "次数N：" for Fourier.
+bool showsStokesApproximation(WaveTheory theory);
+bool showsFourierOrder(WaveTheory theory);
+
+// Enter in the depth field moves the focus to the period field, Enter in the period field to
+// the height field; elsewhere it does nothing. Enter never starts a calculation.
+enum class SteadyWaveField { Depth, Period, Height, CalDepth, Order, OutputNumPoint, Theta0 };
+std::optional<SteadyWaveField> steadyWaveEnterTarget(SteadyWaveField field);
+
+}  // namespace nagiro

@@ -1,0 +1,101 @@
+#pragma once
+// The wind-wave tab (風波) held headless: its field texts and selectors, the enabling and
+// visibility rules a widget mirrors (WindWaveForm), and the calculation (runWindWave) with
+// its result text and numbers. The desktop tab and `nagiro-cli wind` both run it.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/prompts.h"
+#include "controllers/calculation_result.h"
+#include "controllers/input_descriptor.h"
+#include "settings/coefficient_set.h"
+#include "spectra/wind_waves.h"
+
+namespace nagiro {
+
+// Duration mode of the tab (isDuration).
+enum class DurationMode { Infinite = 0, Finite = 1 };
+
+// Captions of RadioGroupWindWaveMethod, in entry order.
+inline constexpr std::array<const char*, 3> kWindWaveMethodCaptions = {
+    "SMB法 (Shore Protection Manual 1973)", "Wilson IV式 (井島の方法)",
+    "Shore Protection Manual (1984)の方法"};
+
+// Field texts as typed, with their design defaults.
+struct WindWaveInputs {
+    std::string depth = "50";         // EditDepthWW, h (m)
+    std::string windSpeed = "20";     // EditUW, U (m/s) at height zw
+    std::string fetch = "100";        // EditFetch, F (km)
+    std::string windObsLevel = "10";  // EditWindObsLevel, zw (m)
+    std::string duration = "10";      // EditDuration, t (h), read only in the finite mode
+    std::string tempDiff = "0";       // EditTempDiff, air minus sea (°C), SPM 1984 only
+    WindWaveMethod method = WindWaveMethod::SMB;         // RadioGroupWindWaveMethod
+    bool deepWater = false;                              // CheckBoxDeepWater: depth taken as −1
+    bool windLevelGiven = false;                         // CheckBoxWindLevel
+    DurationMode durationMode = DurationMode::Infinite;  // ButtonDuration "無限"/"有限"
+};
+
+// The text fields; all but the temperature difference are kept in the settings section
+// "Wind Wave" ("observetory" is the key as the file has always spelt it).
+inline const TextInput<WindWaveInputs> kWindWaveTextInputs[] = {
+    {"depth", "水深(m)： ", "EditDepthWW", "depth", "m", "water depth h (m)",
+     &WindWaveInputs::depth},
+    {"speed", "海上風速(m/s)： ", "EditUW", "wind velocity", "m/s",
+     "wind speed U (m/s) at the measurement height", &WindWaveInputs::windSpeed},
+    {"fetch", "吹送距離(km)： ", "EditFetch", "fetch", "km", "fetch F (km)",
+     &WindWaveInputs::fetch},
+    {"level", "高さ(m)：", "EditWindObsLevel", "level of observetory", "m",
+     "height of the wind measurement zw (m); without it the wind is taken at 10 m",
+     &WindWaveInputs::windObsLevel},
+    {"duration", "吹送時間", "EditDuration", "duration", "h",
+     "wind duration t (h); giving it selects the finite mode", &WindWaveInputs::duration},
+    {"temp-diff", "大気と海水の温度差（℃）：", "EditTempDiff", nullptr, "°C",
+     "air minus sea temperature (°C), method 2 only", &WindWaveInputs::tempDiff},
+};
+
+// lines: what the calculation writes into MemoResultWindWaves.
+struct WindWaveResult : CalculationResult {
+    WindWaveEstimate estimate;  // Hs (m), T (s: Ts, or Tp for SPM 1984), tmin (s)
+    double U10 = 0;             // wind speed at 10 m (m/s)
+    double RT = 0;              // stability factor (SPM 1984 with a wind only)
+    double UA = 0;              // wind-stress factor (m/s), SPM 1984 only
+};
+
+// Reads the fields (a conversion error or a refused input stops before any line is written),
+// then writes the caption, "【計算結果】" and the values. A failure is recorded with the lines
+// written before it.
+WindWaveResult runWindWave(const WindWaveInputs& inputs, const CoefficientSet& coefficients,
+                           Prompts& prompts);
+
+// The tab's input rules, for the widget to call and mirror.
+class WindWaveForm {
+  public:
+    WindWaveInputs& inputs() { return inputs_; }
+    const WindWaveInputs& inputs() const { return inputs_; }
+
+    // Showing the tab always starts in the infinite duration mode.
+    void onShow() { inputs_.durationMode = DurationMode::Infinite; }
+    // ButtonDuration: toggles the mode.
+    void toggleDuration();
+    void setDurationMode(DurationMode mode) { inputs_.durationMode = mode; }
+    DurationMode durationMode() const { return inputs_.durationMode; }
+    // ButtonDuration's caption: "無限" or "有限".
+    const char* durationCaption() const;
+    bool durationFieldVisible() const { return inputs_.durationMode == DurationMode::Finite; }
+    // "深海域" disables the depth field while checked.
+    void setDeepWater(bool checked) { inputs_.deepWater = checked; }
+    bool depthFieldEnabled() const { return !inputs_.deepWater; }
+    // "風速観測高さを与える" enables the height field; unchecking resets its text to "10".
+    void setWindLevelGiven(bool checked);
+    bool windLevelFieldEnabled() const { return inputs_.windLevelGiven; }
+    void setMethod(WindWaveMethod method) { inputs_.method = method; }
+    // The temperature difference is an input of SPM 1984 only.
+    bool tempDiffVisible() const { return inputs_.method == WindWaveMethod::SPM1984; }
+
+  private:
+    WindWaveInputs inputs_;
+};
+
+}  // namespace nagiro

@@ -1,0 +1,41 @@
+#include "numerics/matrix_solver.h"
+
+#include <cmath>
+
+namespace nagiro {
+
+bool GaussElimination(int n, TMatrix& M) {
+    constexpr double kTinyPivot = 1e-14;
+    for (int j = 0; j < n - 1; ++j) {
+        double* pivotRow = M[j];
+        const double p = pivotRow[j];
+        if (std::fabs(p) < kTinyPivot)
+            return false;
+        for (int l = j; l <= n; ++l)
+            pivotRow[l] /= p;
+        for (int i = j + 1; i < n; ++i) {
+            double* row = M[i];
+            const double m = row[j];
+            if (m == 0.0)
+                continue;  // nothing to eliminate; the sparse rows of J gain a lot
+            for (int l = j; l <= n; ++l)
+                row[l] -= m * pivotRow[l];
+        }
+    }
+    const int e = n - 1;
+    const double p = M[e][e];
+    if (std::fabs(p) < kTinyPivot)
+        return false;
+    M[e][n] /= p;
+    M[e][e] = 1.0;
+    for (int i = n - 1; i >= 1; --i) {
+        const double xi = M[i][n];
+        for (int k = 0; k < i; ++k) {
+            M[k][n] -= xi * M[k][i];
+            M[k][i] = 0.0;
+        }
+    }
+    return true;
+}
+
+}  // namespace nagiro

@@ -1,0 +1,216 @@
+#include "controllers/steady_wave_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/calc_error.h"
+#include "gui/recording_prompts.h"
+#include "numerics/breaking_limit.h"
+
+namespace nagiro {
+namespace {
+
+using testing::RecordingPrompts;
+
+const std::string kUrsellQuestion40 =
+    "warning: クノイド波理論の適用範囲外(Ur<40)です。\n計算を中止しますか。";
+const std::string kSteepnessQuestion =
+    "warning: クノイド波理論の適用範囲(H/d>0.55)外です。\n計算を中止しますか。";
+
+class SteadyWaveRunTest : public ::testing::Test {
+  protected:
+    std::vector<std::string> log;
+    RecordingPrompts prompts{&log};
+    CoefficientSet coefficients;
+    SteadyWaveInputs inputs;
+    SteadyWaveResult result;
+
+    std::string message() {
+        result = runSteadyWave(inputs, coefficients, prompts, result.chart);
+        return result.failure;
+    }
+    bool asked(const std::string& entry) const {
+        for (const std::string& l : log) {
+            if (l == entry)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST(WaveBreakingLimit, Limits) {
+    EXPECT_EQ(WaveBreakingLimit(0), 0.0);
+    EXPECT_NEAR(WaveBreakingLimit(1e9), 0.0077829 / 0.0093407, 1e-8);
+    EXPECT_NEAR(0.0077829 / 0.0093407, 0.833, 5e-4);
+    // Deep water: H/L tends to about 0.14, so Hmax/h ≈ 0.141063·L/h for short waves.
+    EXPECT_NEAR(WaveBreakingLimit(1e-6) / 1e-6, 0.141063, 1e-6);
+}
+
+TEST(SteadyWaveStatusTest, DefaultsAsShown) {
+    const std::optional<SteadyWaveStatus> s = refreshSteadyWaveStatus({}, CoefficientSet{});
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(s->Ur, 15.07, 0.005);
+    EXPECT_EQ(s->ursell, "Ur = 15.1(<40：ストークス波適用範囲)");
+    EXPECT_NEAR(s->limitHeight, 6.562, 5e-4);
+    EXPECT_EQ(s->limit, "砕波限界波高 = 6.562 m");
+}
+
+TEST(SteadyWaveStatusTest, CnoidalRangeAboveTheLimitWithItsGeneralFormat) {
+    CoefficientSet c;
+    c.UrsellLimitCnoidal = 12.5;
+    const std::optional<SteadyWaveStatus> s = refreshSteadyWaveStatus({}, c);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ursell, "Ur = 15.1(>12.5：クノイド波適用範囲)");
+}
+
+TEST(SteadyWaveStatusTest, NonPositiveLeavesTheStatusAndBadTextRaises) {
+    SteadyWaveInputs in;
+    in.height = "0";
+    EXPECT_FALSE(refreshSteadyWaveStatus(in, CoefficientSet{}));
+    in.height = "3";
+    in.depth = "-1";
+    EXPECT_FALSE(refreshSteadyWaveStatus(in, CoefficientSet{}));
+    in.depth = "10";
+    in.period = "-";
+    try {
+        refreshSteadyWaveStatus(in, CoefficientSet{});
+        FAIL() << "no conversion error";
+    } catch (const CalcError& e) {
+        EXPECT_STREQ(e.what(), "'-' は浮動小数点数ではありません");
+    }
+}
+
+TEST(SteadyWaveStatusTest, DepthTextRefreshesOnlyForAPositiveNumber) {
+    EXPECT_TRUE(depthTextRefreshesStatus("10"));
+    EXPECT_TRUE(depthTextRefreshesStatus("0.01"));
+    EXPECT_FALSE(depthTextRefreshesStatus("0"));
+    EXPECT_FALSE(depthTextRefreshesStatus("-"));
+    EXPECT_FALSE(depthTextRefreshesStatus(""));
+}
+
+TEST(SteadyWaveTab, VisibilityAndEnterKey) {
+    EXPECT_FALSE(showsStokesApproximation(WaveTheory::Linear));
+    EXPECT_TRUE(showsStokesApproximation(WaveTheory::Stokes));
+    EXPECT_TRUE(showsStokesApproximation(WaveTheory::Cnoidal));
+    EXPECT_FALSE(showsStokesApproximation(WaveTheory::Fourier));
+    EXPECT_TRUE(showsFourierOrder(WaveTheory::Fourier));
+    EXPECT_FALSE(showsFourierOrder(WaveTheory::Cnoidal));
+    EXPECT_EQ(steadyWaveEnterTarget(SteadyWaveField::Depth), SteadyWaveField::Period);
+    EXPECT_EQ(steadyWaveEnterTarget(SteadyWaveField::Period), SteadyWaveField::Height);
+    EXPECT_FALSE(steadyWaveEnterTarget(SteadyWaveField::Height));
+    EXPECT_FALSE(steadyWaveEnterTarget(SteadyWaveField::CalDepth));
+}
+
+TEST_F(SteadyWaveRunTest, DefaultsGiveTheLinearTableAndTheStatus) {
+    EXPECT_EQ(message(), "");
+    EXPECT_TRUE(result.solved);
+    ASSERT_EQ(result.grid.rows.size(), 10u);
+    EXPECT_EQ(result.grid.rows[0], (std::vector<std::string>{"項目", "値"}));
+    EXPECT_EQ(result.grid.rows[2][1], "7.088 (intermediate depth)");
+    EXPECT_EQ(result.statusUrsell, "Ur = 15.1(<40：ストークス波適用範囲)");
+    EXPECT_EQ(result.statusLimit, "砕波限界波高 = 6.562 m");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SteadyWaveRunTest, NonPositiveInputsLeaveTheHeaderOnly) {
+    for (const char* field : {"depth", "period", "height"}) {
+        inputs = SteadyWaveInputs{};
+        inputs.theory = WaveTheory::Cnoidal;
+        std::string& text = field == std::string("depth")    ? inputs.depth
+                            : field == std::string("period") ? inputs.period
+                                                             : inputs.height;
+        text = "0";
+        EXPECT_EQ(message(), "") << field;
+        EXPECT_EQ(result.grid.rows.size(), 1u) << field;
+        EXPECT_FALSE(result.solved);
+    }
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SteadyWaveRunTest, BadTextStopsBeforeTheGridIsCleared) {
+    inputs.calDepth = "z";
+    EXPECT_EQ(message(), "'z' は浮動小数点数ではありません");
+    EXPECT_TRUE(result.grid.rows.empty());  // the table shown stays as it was
+}
+
+TEST_F(SteadyWaveRunTest, UrsellEqualToTheLimitAsksAndYesStops) {
+    coefficients.UrsellLimitCnoidal = steadyWaveStatus(10, 8, 3, coefficients).Ur;
+    const SteadyWaveStatus s = steadyWaveStatus(10, 8, 3, coefficients);
+    EXPECT_NE(s.ursell.find("ストークス波適用範囲"), std::string::npos);
+    inputs.theory = WaveTheory::Cnoidal;
+    prompts.answerYes = true;
+    EXPECT_EQ(message(), "");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("warning: クノイド波理論の適用範囲外(Ur<15.07", 0), 0u) << log[0];
+    EXPECT_TRUE(result.stoppedByUser);
+    EXPECT_EQ(result.grid.rows.size(), 1u);
+}
+
+TEST_F(SteadyWaveRunTest, UrsellJustBelowTheLimitDoesNotAsk) {
+    coefficients.UrsellLimitCnoidal = steadyWaveStatus(10, 8, 3, coefficients).Ur * (1 - 1e-12);
+    inputs.theory = WaveTheory::Cnoidal;
+    prompts.answerYes = true;
+    message();
+    for (const std::string& l : log)
+        EXPECT_EQ(l.find("Ur<"), std::string::npos) << l;
+}
+
+TEST_F(SteadyWaveRunTest, DefaultLimitAsksWithItsShortestForm) {
+    inputs.theory = WaveTheory::Cnoidal;
+    prompts.answerYes = true;
+    message();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], kUrsellQuestion40);
+    EXPECT_TRUE(result.stoppedByUser);
+}
+
+TEST_F(SteadyWaveRunTest, SteepnessQuestionOnlyAboveFiftyFivePercent) {
+    coefficients.UrsellLimitCnoidal = 5;  // keeps the first question away
+    inputs.theory = WaveTheory::Cnoidal;
+    prompts.answerYes = true;
+    inputs.height = "5.5";  // H/h = 0.55 exactly
+    message();
+    EXPECT_FALSE(asked(kSteepnessQuestion));
+
+    log.clear();
+    inputs.height = "5.51";
+    message();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], kSteepnessQuestion);
+    EXPECT_TRUE(result.stoppedByUser);
+    EXPECT_EQ(result.grid.rows.size(), 1u);
+}
+
+TEST_F(SteadyWaveRunTest, NoGoesOnToTheSecondQuestion) {
+    inputs.theory = WaveTheory::Cnoidal;
+    inputs.height = "6";
+    prompts.answerYes = false;
+    message();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], kUrsellQuestion40);
+    EXPECT_EQ(log[1], kSteepnessQuestion);
+    EXPECT_FALSE(result.stoppedByUser);
+}
+
+TEST_F(SteadyWaveRunTest, FourierOrderOutOfRangeStopsAfterTheGridIsCleared) {
+    inputs.theory = WaveTheory::Fourier;
+    for (const char* order : {"70000", "65536", "-1"}) {
+        result.grid.addRow({"old", "row"});
+        inputs.order = order;
+        EXPECT_EQ(message(), "範囲チェックエラー") << order;
+        EXPECT_EQ(result.grid.rows.size(), 1u) << order;
+    }
+    inputs.order = "2.5";
+    EXPECT_EQ(message(), "'2.5' は整数ではありません");
+}
+
+TEST_F(SteadyWaveRunTest, FourierOrderIsNotReadForOtherTheories) {
+    inputs.order = "70000";
+    EXPECT_EQ(message(), "");
+    EXPECT_TRUE(result.solved);
+}
+
+}  // namespace
+}  // namespace nagiro
