@@ -42,7 +42,7 @@ void addWindCommand(CLI::App& app, CliContext& context, Streams streams) {
         if (!inputs.windLevelGiven)
             inputs.windObsLevel = WindWaveInputs{}.windObsLevel;
         if (opt->finite || cmd->count("--duration") > 0)
-            inputs.durationMode = DurationMode::Finite;
+            inputs.isDuration = TDuration::drtFinite;
 
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         RunReport report;
@@ -51,7 +51,7 @@ void addWindCommand(CLI::App& app, CliContext& context, Streams streams) {
         reportTextInputs<WindWaveInputs>(report, inputs, kWindWaveTextInputs);
         report.inputs.emplace_back("deep-water", inputs.deepWater ? "true" : "false");
         report.inputs.emplace_back("finite",
-                                   inputs.durationMode == DurationMode::Finite ? "true" : "false");
+                                   inputs.isDuration == TDuration::drtFinite ? "true" : "false");
         report.result = runWindWave(inputs, report.coefficients, prompts);
         deliverReport(context, streams, report);
     });

@@ -6,12 +6,12 @@
 namespace nagiro {
 
 void WindWaveForm::toggleDuration() {
-    inputs_.durationMode = inputs_.durationMode == DurationMode::Infinite ? DurationMode::Finite
-                                                                          : DurationMode::Infinite;
+    inputs_.isDuration = inputs_.isDuration == TDuration::drtInfinite ? TDuration::drtFinite
+                                                                          : TDuration::drtInfinite;
 }
 
 const char* WindWaveForm::durationCaption() const {
-    return inputs_.durationMode == DurationMode::Infinite ? "無限" : "有限";
+    return inputs_.isDuration == TDuration::drtInfinite ? "無限" : "有限";
 }
 
 void WindWaveForm::setWindLevelGiven(bool checked) {
@@ -37,7 +37,7 @@ void calculate(const WindWaveInputs& in, const CoefficientSet& coefficients, Win
     const double F = readFloat(in.fetch) * 1000.0;
     const double zw = readFloat(in.windObsLevel);
     const double t =
-        in.durationMode == DurationMode::Finite ? readFloat(in.duration) * 3600.0 : -1.0;
+        in.isDuration == TDuration::drtFinite ? readFloat(in.duration) * 3600.0 : -1.0;
     // Inputs on which the travel-time loop would never end, and a negative wind speed, are
     // refused before anything is written, like a field that is not a number.
     CheckWindSpeed(U);

@@ -16,7 +16,7 @@
 namespace nagiro {
 
 // Duration mode of the tab (isDuration).
-enum class DurationMode { Infinite = 0, Finite = 1 };
+enum class TDuration { drtInfinite = 0, drtFinite = 1 };
 
 // Captions of RadioGroupWindWaveMethod, in entry order.
 inline constexpr std::array<const char*, 3> kWindWaveMethodCaptions = {
@@ -34,7 +34,7 @@ struct WindWaveInputs {
     WindWaveMethod method = WindWaveMethod::SMB;         // RadioGroupWindWaveMethod
     bool deepWater = false;                              // CheckBoxDeepWater: depth taken as −1
     bool windLevelGiven = false;                         // CheckBoxWindLevel
-    DurationMode durationMode = DurationMode::Infinite;  // ButtonDuration "無限"/"有限"
+    TDuration isDuration = TDuration::drtInfinite;  // ButtonDuration "無限"/"有限"
 };
 
 // The text fields; all but the temperature difference are kept in the settings section
@@ -76,14 +76,14 @@ class WindWaveForm {
     const WindWaveInputs& inputs() const { return inputs_; }
 
     // Showing the tab always starts in the infinite duration mode.
-    void onShow() { inputs_.durationMode = DurationMode::Infinite; }
+    void onShow() { inputs_.isDuration = TDuration::drtInfinite; }
     // ButtonDuration: toggles the mode.
     void toggleDuration();
-    void setDurationMode(DurationMode mode) { inputs_.durationMode = mode; }
-    DurationMode durationMode() const { return inputs_.durationMode; }
+    void setDurationMode(TDuration mode) { inputs_.isDuration = mode; }
+    TDuration durationMode() const { return inputs_.isDuration; }
     // ButtonDuration's caption: "無限" or "有限".
     const char* durationCaption() const;
-    bool durationFieldVisible() const { return inputs_.durationMode == DurationMode::Finite; }
+    bool durationFieldVisible() const { return inputs_.isDuration == TDuration::drtFinite; }
     // "深海域" disables the depth field while checked.
     void setDeepWater(bool checked) { inputs_.deepWater = checked; }
     bool depthFieldEnabled() const { return !inputs_.deepWater; }

@@ -73,18 +73,18 @@ TEST(WindWaveRun, TypedValuesOfTheSpm1984WorkedCase) {
 
 TEST(WindWaveForm, DurationToggleAndShow) {
     WindWaveForm tab;
-    EXPECT_EQ(tab.durationMode(), DurationMode::Infinite);
+    EXPECT_EQ(tab.durationMode(), TDuration::drtInfinite);
     EXPECT_STREQ(tab.durationCaption(), "無限");
     EXPECT_FALSE(tab.durationFieldVisible());
     tab.toggleDuration();
-    EXPECT_EQ(tab.durationMode(), DurationMode::Finite);
+    EXPECT_EQ(tab.durationMode(), TDuration::drtFinite);
     EXPECT_STREQ(tab.durationCaption(), "有限");
     EXPECT_TRUE(tab.durationFieldVisible());
     tab.onShow();  // showing the tab again always starts infinite
-    EXPECT_EQ(tab.durationMode(), DurationMode::Infinite);
+    EXPECT_EQ(tab.durationMode(), TDuration::drtInfinite);
     tab.toggleDuration();
     tab.toggleDuration();
-    EXPECT_EQ(tab.durationMode(), DurationMode::Infinite);
+    EXPECT_EQ(tab.durationMode(), TDuration::drtInfinite);
 }
 
 TEST(WindWaveForm, CheckBoxesAndMethodVisibility) {
@@ -140,7 +140,7 @@ TEST(WindWaveRun, ConversionErrorWritesNoLine) {
     in.depth = "y";
     in.deepWater = true;
     EXPECT_EQ(run(in).failure, "");
-    in.durationMode = DurationMode::Finite;
+    in.isDuration = TDuration::drtFinite;
     EXPECT_EQ(run(in).failure, "'x' は浮動小数点数ではありません");
 }
 
@@ -182,7 +182,7 @@ TEST(WindWaveRun, CalmAndZeroDepthStopAfterTheHeading) {
 
 TEST(WindWaveRun, FiniteDurationInHours) {
     WindWaveInputs in;
-    in.durationMode = DurationMode::Finite;
+    in.isDuration = TDuration::drtFinite;
     in.duration = "2";
     const WindWaveResult r = run(in);
     EXPECT_EQ(r.lines[2], "有義波高 Hs = 3.47 m");
