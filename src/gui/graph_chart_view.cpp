@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/chart_axis_layout.h"
 #include "common/chart_decimate.h"
 #include "format/number_format.h"
 #include "graph_style.h"
@@ -22,91 +23,6 @@ namespace nagiro::gui {
 namespace {
 
 constexpr int kBottom = 0, kLeft = 1, kRight = 2;
-// Axes with more labels than this fall back to a rounded increment.
-constexpr double kMaxTicks = 200;
-
-struct Extent {
-    double lo = INFINITY, hi = -INFINITY;
-    void widen(double v) {
-        if (v < lo)
-            lo = v;
-        if (v > hi)
-            hi = v;
-    }
-    bool empty() const { return !(hi >= lo); }
-};
-
-// Data extent of the active series on one axis (x for the bottom axis).
-Extent dataExtent(const ChartModel& chart, int axis, bool logarithmic) {
-    Extent e;
-    for (const ChartSeries& s : chart.series) {
-        if (!s.active)
-            continue;
-        if (axis == kLeft && s.axis != VertAxis::Left)
-            continue;
-        if (axis == kRight && s.axis != VertAxis::Right)
-            continue;
-        const std::vector<double>& v = axis == kBottom ? s.x : s.y;
-        for (double d : v) {
-            if (!std::isfinite(d) || (logarithmic && d <= 0))
-                continue;
-            e.widen(d);
-        }
-    }
-    return e;
-}
-
-struct AxisLayout {
-    double minimum = 0, maximum = 1, increment = 0;
-};
-
-AxisLayout automaticLayout(const ChartModel& chart, int axis, bool logarithmic) {
-    const Extent e = dataExtent(chart, axis, logarithmic);
-    AxisLayout l;
-    if (logarithmic) {
-        if (e.empty()) {
-            l.minimum = 1;
-            l.maximum = 10;
-        } else {
-            l.minimum = std::pow(10.0, std::floor(std::log10(e.lo)));
-            l.maximum = std::pow(10.0, std::ceil(std::log10(e.hi)));
-            if (!(l.maximum > l.minimum))
-                l.maximum = l.minimum * 10;
-        }
-        return l;
-    }
-    if (e.empty())
-        return l;
-    l.minimum = e.lo;
-    l.maximum = e.hi;
-    if (!(l.maximum > l.minimum)) {
-        // Flat data: centre it in a span that shows its value.
-        const double half = l.minimum == 0 ? 1.0 : std::fabs(l.minimum) * 0.1;
-        l.minimum -= half;
-        l.maximum += half;
-    }
-    NiceAxisRange(l.minimum, l.maximum, l.increment, 5);
-    return l;
-}
-
-AxisLayout layoutOf(const ChartModel& chart, const ChartAxis& axis, int index) {
-    if (axis.automatic || !(axis.maximum > axis.minimum) || !std::isfinite(axis.minimum) ||
-        !std::isfinite(axis.maximum)) {
-        return automaticLayout(chart, index, axis.logarithmic);
-    }
-    AxisLayout l{axis.minimum, axis.maximum, axis.increment};
-    if (axis.logarithmic && !(l.minimum > 0)) {
-        l.minimum = automaticLayout(chart, index, true).minimum;
-        if (!(l.maximum > l.minimum))
-            l.maximum = l.minimum * 10;
-    }
-    if (!axis.logarithmic &&
-        (!(l.increment > 0) || (l.maximum - l.minimum) / l.increment > kMaxTicks)) {
-        double lo = l.minimum, hi = l.maximum;
-        NiceAxisRange(lo, hi, l.increment, 5);
-    }
-    return l;
-}
 
 QAbstractAxis* makeAxis(const ChartAxis& model, const AxisLayout& layout) {
     QAbstractAxis* axis;
@@ -126,27 +42,8 @@ QAbstractAxis* makeAxis(const ChartAxis& model, const AxisLayout& layout) {
         cat->setRange(layout.minimum, layout.maximum);
         cat->setStartValue(layout.minimum);
         cat->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        const double inc = layout.increment;
-        if (inc > 0) {
-            const double first = std::ceil(layout.minimum / inc - 1e-9);
-            const double last = std::floor(layout.maximum / inc + 1e-9);
-            // Counted, not stepped by ++k: a range only a few ulps wide (a constant series
-            // with rounding noise, 1 to 1 + 2.2e-16) puts first above 2^53, where k + 1 == k
-            // and the loop would never end.
-            const double count = last - first;
-            const int ticks = count >= 0 && count <= kMaxTicks ? static_cast<int>(count) : -1;
-            QString previous;
-            for (int i = 0; i <= ticks; ++i) {
-                double v = (first + i) * inc;
-                if (std::fabs(v) < inc * 1e-9)
-                    v = 0;
-                const QString label = qs(formatShortest(v, 6));
-                if (label == previous)
-                    continue;
-                cat->append(label, v);
-                previous = label;
-            }
-        }
+        for (const AxisTick& tick : axisTicks(layout))
+            cat->append(qs(tick.label), tick.value);
         axis = cat;
     }
     QPen grid(QColor(160, 160, 160));
@@ -250,8 +147,9 @@ void GraphChartView::updateChart() {
     }
     const ChartModel& m = *model_;
 
-    const AxisLayout layouts[3] = {layoutOf(m, m.bottom, kBottom), layoutOf(m, m.left, kLeft),
-                                   layoutOf(m, m.right, kRight)};
+    const AxisLayout layouts[3] = {axisLayout(m, ChartAxisId::Bottom),
+                                   axisLayout(m, ChartAxisId::Left),
+                                   axisLayout(m, ChartAxisId::Right)};
     const ChartAxis* axes[3] = {&m.bottom, &m.left, &m.right};
     for (int i = 0; i < 3; ++i) {
         ranges_[i] = {layouts[i].minimum, layouts[i].maximum, layouts[i].increment};

@@ -69,6 +69,16 @@ ChartModel ChartModel::GraphWindowChart() {
     return chart;
 }
 
+ChartSeries& ChartModel::addSeries(ChartColor colour, std::string title, std::string exportTitle) {
+    // items[k + 1] belongs to series[k]; the list grows with the series.
+    items.resize(std::max(items.size(), series.size() + 2));
+    items[series.size() + 1] = std::move(exportTitle);
+    ChartSeries& s = series.emplace_back(makeSeries(colour));
+    s.title = std::move(title);
+    s.active = true;
+    return s;
+}
+
 void ChartModel::ClearGraph() {
     for (ChartSeries& s : series) {
         s.clear();

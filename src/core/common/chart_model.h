@@ -16,7 +16,6 @@
 //     ...
 //     chart.OptimalAxis();
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -132,11 +131,16 @@ struct ChartModel {
     ChartAxis right;
     ChartLegend legend;
     std::vector<ChartSeries> series;
-    // Column titles of the exports: x title, then the titles of Series1, Series2, Series3.
-    std::array<std::string, 4> items;
+    // Column titles of the exports: the x title, then one per series (items[k + 1] for
+    // series[k]); the graph window's chart has three series, a tool may add more.
+    std::vector<std::string> items = std::vector<std::string>(4);
 
     // The graph window's chart: three line series coloured red, RGB(64, 153, 234) and lime.
     static ChartModel GraphWindowChart();
+
+    // Appends an active series drawn in colour with its legend title and export column title;
+    // returns it for its points.
+    ChartSeries& addSeries(ChartColor colour, std::string title, std::string exportTitle);
 
     // Empties, untitles and deactivates every series and hides the legend.
     void ClearGraph();

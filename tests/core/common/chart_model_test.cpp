@@ -187,5 +187,31 @@ TEST_F(GraphChart, ResetAxesAutomatic) {
     EXPECT_TRUE(chart.right.automatic);
 }
 
+TEST(ChartModelSeries, AnyNumberOfSeriesWithTheirExportTitles) {
+    // A tool that draws more than the window's three curves (one per estimation point).
+    ChartModel chart = ChartModel::GraphWindowChart();
+    chart.items[0] = "x (m)";
+    for (int k = 0; k < 5; ++k) {
+        ChartSeries& s =
+            chart.addSeries(kChartRed, "H" + std::to_string(k), "H" + std::to_string(k) + " (m)");
+        s.add(k, 10.0 * k);
+        s.add(k + 1, 10.0 * k + 1);
+    }
+    ASSERT_EQ(chart.series.size(), 8u);
+    ASSERT_EQ(chart.items.size(), 9u);
+    EXPECT_EQ(chart.items[4], "H0 (m)");
+    EXPECT_EQ(chart.items[8], "H4 (m)");
+    EXPECT_TRUE(chart.series[7].active);
+    EXPECT_EQ(chart.series[7].title, "H4");
+    chart.OptimalAxis();
+    EXPECT_EQ(chart.bottom.minimum, 0);
+    EXPECT_EQ(chart.bottom.maximum, 5);
+    EXPECT_EQ(chart.left.maximum, 48);  // 41/5 rounds to an increment of 8
+
+    ChartModel bare;  // no series yet: titles still line up
+    bare.addSeries(kChartLime, "a", "a (m)");
+    EXPECT_EQ(bare.items[1], "a (m)");
+}
+
 }  // namespace
 }  // namespace nagiro
