@@ -4,9 +4,12 @@
 // same controller as the desktop program.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdint>
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "cli_context.h"
 #include "controllers/input_descriptor.h"
@@ -25,21 +28,45 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams);
 
 inline constexpr int kUsageErrorStatus = 2;
 
-// The options of a tab's text inputs, one per descriptor (--option, its help, its default).
+// The options of a tab's inputs, one per descriptor (--option, its help, its default).
 template <typename Inputs>
-void addTextOptions(CLI::App* cmd, Inputs& inputs, std::span<const TextInput<Inputs>> texts) {
+void addInputOptions(CLI::App* cmd, Inputs& inputs, std::span<const TextInput<Inputs>> texts,
+                     std::span<const ChoiceInput<Inputs>> choices = {},
+                     std::span<const FlagInput<Inputs>> flags = {}) {
     for (const auto& t : texts) {
         cmd->add_option(std::string("--") + t.option, inputs.*t.member, t.help)
             ->capture_default_str();
     }
+    for (const auto& c : choices) {
+        const std::vector<std::string> names(c.names.begin(), c.names.end());
+        cmd->add_option_function<std::string>(
+               std::string("--") + c.option,
+               [&inputs, c, names](const std::string& value) {
+                   const auto at = std::find(names.begin(), names.end(), value);
+                   c.set(inputs, static_cast<int>(at - names.begin()));
+               },
+               c.help)
+            ->check(CLI::IsMember(names))
+            ->default_str(c.defaultName());
+    }
+    for (const auto& f : flags) {
+        cmd->add_flag_function(
+            std::string("--") + f.option,
+            [&inputs, f](std::int64_t count) { f.set(inputs, count > 0); }, f.help);
+    }
 }
 
-// The text inputs as the report names them.
+// The inputs as the report names them: texts as typed, choices by name, flags true or false.
 template <typename Inputs>
-void reportTextInputs(RunReport& report, const Inputs& inputs,
-                      std::span<const TextInput<Inputs>> texts) {
+void reportInputs(RunReport& report, const Inputs& inputs, std::span<const TextInput<Inputs>> texts,
+                  std::span<const ChoiceInput<Inputs>> choices = {},
+                  std::span<const FlagInput<Inputs>> flags = {}) {
+    for (const auto& c : choices)
+        report.inputs.emplace_back(c.option, c.names[static_cast<size_t>(c.get(inputs))]);
     for (const auto& t : texts)
         report.inputs.emplace_back(t.option, inputs.*t.member);
+    for (const auto& f : flags)
+        report.inputs.emplace_back(f.option, f.get(inputs) ? "true" : "false");
 }
 
 // --batch FILE.csv of a calculation subcommand; the callback runs the batch instead of a single

@@ -12,7 +12,6 @@ namespace {
 
 struct DirectionalOptions {
     DirectionalInputs inputs;
-    bool computeSmax = false;
     bool curve = false;
     std::string batch;
 };
@@ -33,22 +32,20 @@ void addDirectionalCommand(CLI::App& app, CliContext& context, Streams streams) 
     auto opt = std::make_shared<DirectionalOptions>();
     CLI::App* cmd = app.add_subcommand(
         "directional", "directional distribution of wave energy (tab 波浪エネルギーの方向分布)");
-    addTextOptions<DirectionalInputs>(cmd, opt->inputs, kDirectionalTextInputs);
-    cmd->add_flag("--compute-smax", opt->computeSmax,
-                  "compute smax from fp and U10 (条件から計算) instead of taking --smax");
+    addInputOptions<DirectionalInputs>(cmd, opt->inputs, kDirectionalTextInputs,
+                                       kDirectionalChoices);
     cmd->add_flag("--curve", opt->curve,
                   "also print the density per degree at the 1441 directions");
     addBatchOption(cmd, opt->batch);
     cmd->callback([opt, &context, streams] {
         if (runBatchIfGiven("directional", opt->batch, context, streams))
             return;
-        DirectionalInputs inputs = opt->inputs;
-        inputs.smaxMode = opt->computeSmax ? SmaxMode::Computed : SmaxMode::Given;
+        const DirectionalInputs& inputs = opt->inputs;
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         RunReport report;
         report.coefficients = context.loadCoefficients().coefficients();
-        reportTextInputs<DirectionalInputs>(report, inputs, kDirectionalTextInputs);
-        report.inputs.emplace_back("compute-smax", opt->computeSmax ? "true" : "false");
+        reportInputs<DirectionalInputs>(report, inputs, kDirectionalTextInputs,
+                                        kDirectionalChoices);
         const DirectionalResult result = runDirectional(inputs, report.coefficients, prompts);
         report.result = result;
         if (opt->curve && !result.failed())

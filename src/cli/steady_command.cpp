@@ -14,8 +14,6 @@ namespace {
 
 struct SteadyOptions {
     SteadyWaveInputs inputs;
-    std::string theory = "linear";
-    int celerity = 1;
     std::string graphCsv;
     std::string batch;
 };
@@ -64,32 +62,15 @@ void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams) {
     auto options = std::make_shared<SteadyOptions>();
     SteadyWaveInputs& in = options->inputs;
     CLI::App* cmd = app.add_subcommand("steady", "steady progressive wave (tab 定常進行波)");
-    addTextOptions<SteadyWaveInputs>(cmd, in, kSteadyWaveTextInputs);
-    cmd->add_option("--theory", options->theory, "wave theory")
-        ->check(CLI::IsMember({"linear", "stokes", "cnoidal", "fourier"}))
-        ->capture_default_str();
-    cmd->add_option("--celerity", options->celerity,
-                    "celerity definition of the Stokes and cnoidal theories: 1 mean Eulerian "
-                    "current zero (第一近似), 2 mean mass-transport velocity zero (第二近似)")
-        ->check(CLI::IsMember({1, 2}))
-        ->capture_default_str();
-    cmd->add_flag("--surface", in.graph.surfaceLevel, "graph the surface elevation (水面変位)");
-    cmd->add_flag("--velocity", in.graph.velocity, "graph the velocities at z (流速)");
-    cmd->add_flag("--profile", in.graph.ucProfile,
-                  "graph the crest velocity profile (波峰水平流速分布); excludes the other two");
+    addInputOptions<SteadyWaveInputs>(cmd, in, kSteadyWaveTextInputs, kSteadyWaveChoices,
+                                      kSteadyWaveFlags);
     cmd->add_option("--graph-csv", options->graphCsv,
                     "write the graph series to this CSV file (needs a graph flag)");
     addBatchOption(cmd, options->batch);
     cmd->callback([options, &context, streams] {
         if (runBatchIfGiven("steady", options->batch, context, streams))
             return;
-        SteadyWaveInputs inputs = options->inputs;
-        const std::map<std::string, WaveTheory> theories = {{"linear", WaveTheory::Linear},
-                                                            {"stokes", WaveTheory::Stokes},
-                                                            {"cnoidal", WaveTheory::Cnoidal},
-                                                            {"fourier", WaveTheory::Fourier}};
-        inputs.theory = theories.at(options->theory);
-        inputs.stokesApproximation = options->celerity - 1;
+        const SteadyWaveInputs& inputs = options->inputs;
         if (inputs.graph.ucProfile && (inputs.graph.surfaceLevel || inputs.graph.velocity)) {
             throw CLI::ValidationError("--profile",
                                        "cannot be combined with --surface or --velocity");
@@ -97,9 +78,8 @@ void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams) {
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         RunReport report;
         report.coefficients = context.loadCoefficients().coefficients();
-        reportTextInputs<SteadyWaveInputs>(report, inputs, kSteadyWaveTextInputs);
-        report.inputs.emplace_back("theory", options->theory);
-        report.inputs.emplace_back("celerity", std::to_string(options->celerity));
+        reportInputs<SteadyWaveInputs>(report, inputs, kSteadyWaveTextInputs, kSteadyWaveChoices,
+                                       kSteadyWaveFlags);
         const SteadyWaveResult result = runSteadyWave(inputs, report.coefficients, prompts);
         if (!options->graphCsv.empty() && result.graphShown && !result.failed())
             writeGraphCsv(options->graphCsv, result.chart);

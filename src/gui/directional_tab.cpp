@@ -28,8 +28,7 @@ DirectionalTabWidget::DirectionalTabWidget(const TabContext* context, QWidget* p
     setObjectName("TabSheetDirectDisp");
     auto* form = new QFormLayout;
     ts_ = fields_.add(form, &DirectionalInputs::ts);
-    smaxChoice_ = new RadioGroup("RadioGroupSmax", "方向集中度パラメータ smax",
-                                 {kSmaxModeCaptions[0], kSmaxModeCaptions[1]}, 0, this);
+    smaxChoice_ = makeChoice(kDirectionalChoices[0], this);
     form->addRow(smaxChoice_);
     smax_ = fields_.add(form, &DirectionalInputs::smax);
     u10_ = fields_.add(form, &DirectionalInputs::u10);

@@ -2,6 +2,7 @@
 // Small builders for the labelled fields of the calculation tabs and dialogs. Every control
 // gets its design name as object name, so tests and the settings code find it by that name.
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "controllers/input_descriptor.h"
+#include "radio_group.h"
 
 namespace nagiro::gui {
 
@@ -83,5 +85,28 @@ class InputFieldSet {
     std::span<const TextInput<Inputs>> inputs_;
     std::vector<QLineEdit*> edits_;
 };
+
+}  // namespace nagiro::gui
+
+namespace nagiro::gui {
+
+// The selector of a choice descriptor, at its default entry.
+template <typename Inputs>
+RadioGroup* makeChoice(const ChoiceInput<Inputs>& choice, QWidget* parent, int columns = 1) {
+    QStringList entries;
+    for (const char* caption : choice.captions)
+        entries << QString::fromUtf8(caption);
+    return new RadioGroup(choice.widget, QString::fromUtf8(choice.label), entries,
+                          choice.get(Inputs{}), parent, columns);
+}
+
+// The check box of a flag descriptor, at its default state.
+template <typename Inputs>
+QCheckBox* makeFlag(const FlagInput<Inputs>& flag, QWidget* parent) {
+    auto* box = new QCheckBox(QString::fromUtf8(flag.label), parent);
+    box->setObjectName(flag.widget);
+    box->setChecked(flag.get(Inputs{}));
+    return box;
+}
 
 }  // namespace nagiro::gui

@@ -27,21 +27,14 @@ SteadyWaveTabWidget::SteadyWaveTabWidget(const TabContext* context, QWidget* par
     order_ = fields_.add(inputs, &SteadyWaveInputs::order);
     orderLabel_ = labelOf(inputs, order_);
 
-    theory_ = new RadioGroup(
-        "RadioGroupWaveTheory", "計算方法",
-        {"微小振幅波理論", "５次ストークス波理論", "５次クノイド波理論", "フーリエ近似法"}, 0,
-        this);
-    approximation_ = new RadioGroup("RadioGroupStokesApproximation", "波速に対する近似",
-                                    {"第一近似", "第二近似"}, 0, this);
+    theory_ = makeChoice(kSteadyWaveChoices[0], this);
+    approximation_ = makeChoice(kSteadyWaveChoices[1], this);
 
     auto* graphBox = new QGroupBox("グラフ出力", this);
     auto* graphLayout = new QVBoxLayout(graphBox);
-    surfaceLevel_ = new QCheckBox("水面変位", graphBox);
-    surfaceLevel_->setObjectName("CheckBoxOutputSurfaceLevel");
-    velocity_ = new QCheckBox("流速", graphBox);
-    velocity_->setObjectName("CheckBoxOutputVel");
-    ucProfile_ = new QCheckBox("波峰水平流速分布", graphBox);
-    ucProfile_->setObjectName("CheckBoxOutputUcProfile");
+    surfaceLevel_ = makeFlag(kSteadyWaveFlags[0], graphBox);
+    velocity_ = makeFlag(kSteadyWaveFlags[1], graphBox);
+    ucProfile_ = makeFlag(kSteadyWaveFlags[2], graphBox);
     graphLayout->addWidget(surfaceLevel_);
     graphLayout->addWidget(velocity_);
     graphLayout->addWidget(ucProfile_);
@@ -114,11 +107,11 @@ SteadyWaveTabWidget::SteadyWaveTabWidget(const TabContext* context, QWidget* par
 SteadyWaveInputs SteadyWaveTabWidget::inputs() const {
     SteadyWaveInputs in;
     fields_.store(in);
-    in.theory = static_cast<WaveTheory>(theory_->itemIndex());
-    in.stokesApproximation = approximation_->itemIndex();
-    in.graph.surfaceLevel = surfaceLevel_->isChecked();
-    in.graph.velocity = velocity_->isChecked();
-    in.graph.ucProfile = ucProfile_->isChecked();
+    kSteadyWaveChoices[0].set(in, theory_->itemIndex());
+    kSteadyWaveChoices[1].set(in, approximation_->itemIndex());
+    kSteadyWaveFlags[0].set(in, surfaceLevel_->isChecked());
+    kSteadyWaveFlags[1].set(in, velocity_->isChecked());
+    kSteadyWaveFlags[2].set(in, ucProfile_->isChecked());
     return in;
 }
 

@@ -12,20 +12,15 @@ namespace nagiro::gui {
 WindWaveTabWidget::WindWaveTabWidget(const TabContext* context, QWidget* parent)
     : CalculationTab(context, parent) {
     setObjectName("TabSheetWindWaves");
-    QStringList methods;
-    for (const char* caption : kWindWaveMethodCaptions)
-        methods << QString::fromUtf8(caption);
-    method_ = new RadioGroup("RadioGroupWindWaveMethod", "計算方法", methods, 0, this);
+    method_ = makeChoice(kWindWaveChoices[0], this);
 
     auto* form = new QFormLayout;
     depth_ = fields_.add(form, &WindWaveInputs::depth);
-    deepWater_ = new QCheckBox("深海域", this);
-    deepWater_->setObjectName("CheckBoxDeepWater");
+    deepWater_ = makeFlag(kWindWaveFlags[0], this);
     deepWater_->setToolTip("水深を4000mに変更");
     form->addRow(deepWater_);
     windSpeed_ = fields_.add(form, &WindWaveInputs::windSpeed);
-    windLevel_ = new QCheckBox("風速観測高さを与える", this);
-    windLevel_->setObjectName("CheckBoxWindLevel");
+    windLevel_ = makeFlag(kWindWaveFlags[1], this);
     form->addRow(windLevel_);
     obsLevel_ = fields_.add(form, &WindWaveInputs::windObsLevel);
     fetch_ = fields_.add(form, &WindWaveInputs::fetch);

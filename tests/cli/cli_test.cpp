@@ -103,6 +103,24 @@ TEST(CliEveryCalculation, JsonAndCsvParse) {
     }
 }
 
+TEST(CliInputs, ChoicesAndFlagsReachTheCalculationAndTheReport) {
+    CliRun smax = run({"--format", "json", "directional", "--smax-mode", "computed"});
+    ASSERT_EQ(smax.status, 0) << smax.err;
+    const nlohmann::json d = nlohmann::json::parse(smax.out);
+    EXPECT_EQ(d.at("inputs").at("smax-mode"), "computed");
+    EXPECT_EQ(resultOf(d, "smax")->at("text"), "22.63");
+
+    CliRun wind = run({"--format", "json", "wind", "--duration", "2", "--deep-water"});
+    ASSERT_EQ(wind.status, 0) << wind.err;
+    const nlohmann::json w = nlohmann::json::parse(wind.out);
+    EXPECT_EQ(w.at("inputs").at("finite"), "true");  // giving the duration selects it
+    EXPECT_EQ(w.at("inputs").at("deep-water"), "true");
+    EXPECT_EQ(resultOf(w, "minimum_duration")->at("text"), "2.00");
+
+    CliRun second = run({"steady", "--theory", "stokes", "--approximation", "2"});
+    EXPECT_NE(second.out.find("波長L (m)\t72.038"), std::string::npos) << second.out;
+}
+
 // Writes text to a file of the test's own, removed when the test ends.
 struct TempFile {
     explicit TempFile(const std::string& name, const std::string& text)
@@ -162,6 +180,18 @@ TEST(CliBatch, AFailedRowGetsItsMessageAndTheOthersGoOn) {
     EXPECT_EQ(rows[3][column("depth")], "12");
     EXPECT_EQ(rows[3].back(), "");
     EXPECT_NE(r.err.find("row 2: 'x' は浮動小数点数ではありません"), std::string::npos) << r.err;
+}
+
+TEST(CliBatch, FlagAndChoiceColumns) {
+    TempFile file("batch_flags.csv", "surface,points,theory\ntrue,4,stokes\nfalse,4,linear\n");
+    CliRun r = run({"--format", "json", "steady", "--batch", file.path.c_str()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json all = nlohmann::json::parse(r.out);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].at("inputs").at("surface"), "true");
+    EXPECT_EQ(all[0].at("inputs").at("theory"), "stokes");
+    EXPECT_EQ(all[1].at("inputs").at("surface"), "false");
+    EXPECT_EQ(resultOf(all[1], "wavelength")->at("text"), "70.883");
 }
 
 TEST(CliBatch, UnknownColumnIsTheRowsUsageError) {
@@ -226,6 +256,8 @@ TEST(CliConventions, UsageErrorsExitWithTwoAndNameTheFault) {
         {{"steady", "--answer", "maybe"}, "--answer: maybe not in {yes,no}"},
         {{}, "A subcommand is required"},
         {{"steady", "--profile", "--surface"}, "--profile: cannot be combined"},
+        {{"steady", "--theory", "bogus"}, "--theory: bogus not in {linear,stokes,cnoidal,fourier}"},
+        {{"directional", "--smax-mode", "wind"}, "--smax-mode: wind not in {given,computed}"},
     };
     for (const auto& c : cases) {
         CliRun r = run(c.args);

@@ -36,7 +36,7 @@ inline const TextInput<DirectionalInputs> kDirectionalTextInputs[] = {
     {"ts", "有義波周期(s)：", "EditTs", "Ts", "s", "significant wave period Ts (s)",
      &DirectionalInputs::ts},
     {"u10", "海上高さ10mの風速(m)：", "EditU10", "U10", "m/s",
-     "wind speed at 10 m U10 (m/s), used with --compute-smax", &DirectionalInputs::u10},
+     "wind speed at 10 m U10 (m/s), used with --smax-mode computed", &DirectionalInputs::u10},
     {"smax", "smax：", "EditSmax", "Smax", "", "directional concentration parameter smax",
      &DirectionalInputs::smax},
     {"theta-min", "主波向に対する襲来方向範囲（度）：", "EditThetamin", "thetamin", "°",
@@ -47,6 +47,15 @@ inline const TextInput<DirectionalInputs> kDirectionalTextInputs[] = {
      "lower end of the range of the energy share (deg)", &DirectionalInputs::thetaCalMin},
     {"theta-cal-max", "計算する方向範囲（度）：", "EditThetaCalmax", "thetacalmax", "°",
      "upper end of the range of the energy share (deg)", &DirectionalInputs::thetaCalMax},
+};
+
+inline constexpr const char* kSmaxModeNames[] = {"given", "computed"};
+
+inline const ChoiceInput<DirectionalInputs> kDirectionalChoices[] = {
+    {"smax-mode", "方向集中度パラメータ smax", "RadioGroupSmax", kSmaxModeCaptions, kSmaxModeNames,
+     "given: take --smax (値を与える); computed: from fp and --u10 (条件から計算)",
+     [](const DirectionalInputs& in) { return static_cast<int>(in.smaxMode); },
+     [](DirectionalInputs& in, int i) { in.smaxMode = static_cast<SmaxMode>(i); }},
 };
 
 // The read-only result fields, as texts ("0.000"; empty when the run stopped before them) and

@@ -1,7 +1,10 @@
 #pragma once
-// One descriptor per typed input of a tab or tool: the desktop field, the settings key and the
-// command-line option are all made from it, so an input is declared once. The default is the
-// value of the member in a default-constructed Inputs.
+// One descriptor per input of a tab or tool: the desktop control, the settings key, the
+// command-line option and the name in the command line's reports are all made from it, so an
+// input is declared once. The default is the value in a default-constructed Inputs.
+//   TextInput    a field as typed (a text member)
+//   ChoiceInput  a selector: entry captions on screen, names on the command line
+//   FlagInput    a check box (or a two-state button) on screen, a flag on the command line
 //
 //   inline constexpr TextInput<SteadyWaveInputs> kSteadyWaveTextInputs[] = {
 //       {"depth", "水深 h (m)：", "EditDepth", "depth", "m", "water depth h",
@@ -25,6 +28,30 @@ struct TextInput {
     std::string Inputs::*member;
 
     std::string defaultText() const { return Inputs{}.*member; }
+};
+
+template <typename Inputs>
+struct ChoiceInput {
+    const char* option;                     // command-line option without "--"
+    const char* label;                      // the group's title on screen
+    const char* widget;                     // the selector's design name
+    std::span<const char* const> captions;  // the entries on screen, in index order
+    std::span<const char* const> names;     // the entries on the command line, same order
+    const char* help;
+    int (*get)(const Inputs&);
+    void (*set)(Inputs&, int);
+
+    const char* defaultName() const { return names[static_cast<size_t>(get(Inputs{}))]; }
+};
+
+template <typename Inputs>
+struct FlagInput {
+    const char* option;  // command-line flag without "--"
+    const char* label;   // the check box's caption
+    const char* widget;  // its design name
+    const char* help;
+    bool (*get)(const Inputs&);
+    void (*set)(Inputs&, bool);
 };
 
 // Reads the kept inputs of section, keeping the held text for whatever is missing.

@@ -54,6 +54,38 @@ inline const TextInput<SteadyWaveInputs> kSteadyWaveTextInputs[] = {
      "graph intervals per period", &SteadyWaveInputs::outputNumPoint},
 };
 
+inline constexpr const char* kWaveTheoryCaptions[] = {"微小振幅波理論", "５次ストークス波理論",
+                                                      "５次クノイド波理論", "フーリエ近似法"};
+inline constexpr const char* kWaveTheoryNames[] = {"linear", "stokes", "cnoidal", "fourier"};
+inline constexpr const char* kCelerityCaptions[] = {"第一近似", "第二近似"};
+inline constexpr const char* kCelerityNames[] = {"1", "2"};
+
+inline const ChoiceInput<SteadyWaveInputs> kSteadyWaveChoices[] = {
+    {"theory", "計算方法", "RadioGroupWaveTheory", kWaveTheoryCaptions, kWaveTheoryNames,
+     "wave theory", [](const SteadyWaveInputs& in) { return static_cast<int>(in.theory); },
+     [](SteadyWaveInputs& in, int i) { in.theory = static_cast<WaveTheory>(i); }},
+    {"approximation", "波速に対する近似", "RadioGroupStokesApproximation", kCelerityCaptions,
+     kCelerityNames,
+     "celerity definition of the Stokes and cnoidal theories: 1 mean Eulerian current zero "
+     "(第一近似), 2 mean mass-transport velocity zero (第二近似)",
+     [](const SteadyWaveInputs& in) { return in.stokesApproximation; },
+     [](SteadyWaveInputs& in, int i) { in.stokesApproximation = i; }},
+};
+
+// The check boxes of the group "グラフ出力" (the rules between them: steady_wave_graph.h).
+inline const FlagInput<SteadyWaveInputs> kSteadyWaveFlags[] = {
+    {"surface", "水面変位", "CheckBoxOutputSurfaceLevel", "graph the surface elevation (水面変位)",
+     [](const SteadyWaveInputs& in) { return in.graph.surfaceLevel; },
+     [](SteadyWaveInputs& in, bool on) { in.graph.surfaceLevel = on; }},
+    {"velocity", "流速", "CheckBoxOutputVel", "graph the velocities at z (流速)",
+     [](const SteadyWaveInputs& in) { return in.graph.velocity; },
+     [](SteadyWaveInputs& in, bool on) { in.graph.velocity = on; }},
+    {"profile", "波峰水平流速分布", "CheckBoxOutputUcProfile",
+     "graph the crest velocity profile (波峰水平流速分布); excludes the other two",
+     [](const SteadyWaveInputs& in) { return in.graph.ucProfile; },
+     [](SteadyWaveInputs& in, bool on) { in.graph.ucProfile = on; }},
+};
+
 // The two status-bar panels of the tab.
 struct SteadyWaveStatus {
     double Ur = 0;           // Ursell number H·L²/h³ (–)

@@ -31,9 +31,9 @@ struct WindWaveInputs {
     std::string windObsLevel = "10";  // EditWindObsLevel, zw (m)
     std::string duration = "10";      // EditDuration, t (h), read only in the finite mode
     std::string tempDiff = "0";       // EditTempDiff, air minus sea (°C), SPM 1984 only
-    WindWaveMethod method = WindWaveMethod::SMB;         // RadioGroupWindWaveMethod
-    bool deepWater = false;                              // CheckBoxDeepWater: depth taken as −1
-    bool windLevelGiven = false;                         // CheckBoxWindLevel
+    WindWaveMethod method = WindWaveMethod::SMB;    // RadioGroupWindWaveMethod
+    bool deepWater = false;                         // CheckBoxDeepWater: depth taken as −1
+    bool windLevelGiven = false;                    // CheckBoxWindLevel
     TDuration isDuration = TDuration::drtInfinite;  // ButtonDuration "無限"/"有限"
 };
 
@@ -53,6 +53,34 @@ inline const TextInput<WindWaveInputs> kWindWaveTextInputs[] = {
      "wind duration t (h); giving it selects the finite mode", &WindWaveInputs::duration},
     {"temp-diff", "大気と海水の温度差（℃）：", "EditTempDiff", nullptr, "°C",
      "air minus sea temperature (°C), method 2 only", &WindWaveInputs::tempDiff},
+};
+
+inline constexpr const char* kWindWaveMethodNames[] = {"0", "1", "2"};
+
+inline const ChoiceInput<WindWaveInputs> kWindWaveChoices[] = {
+    {"method", "計算方法", "RadioGroupWindWaveMethod", kWindWaveMethodCaptions,
+     kWindWaveMethodNames,
+     "0 SMB (Shore Protection Manual 1973), 1 Wilson IV (Ijima), 2 Shore Protection Manual "
+     "(1984)",
+     [](const WindWaveInputs& in) { return static_cast<int>(in.method); },
+     [](WindWaveInputs& in, int i) { in.method = static_cast<WindWaveMethod>(i); }},
+};
+
+inline const FlagInput<WindWaveInputs> kWindWaveFlags[] = {
+    {"deep-water", "深海域", "CheckBoxDeepWater", "deep water (深海域): the depth is not used",
+     [](const WindWaveInputs& in) { return in.deepWater; },
+     [](WindWaveInputs& in, bool on) { in.deepWater = on; }},
+    {"level-given", "風速観測高さを与える", "CheckBoxWindLevel",
+     "the wind is measured at --level (風速観測高さを与える); giving --level checks it too",
+     [](const WindWaveInputs& in) { return in.windLevelGiven; },
+     [](WindWaveInputs& in, bool on) { in.windLevelGiven = on; }},
+    {"finite", "有限", "ButtonDuration",
+     "finite wind duration (有限); the default is an unlimited duration (無限); giving "
+     "--duration selects it too",
+     [](const WindWaveInputs& in) { return in.isDuration == TDuration::drtFinite; },
+     [](WindWaveInputs& in, bool on) {
+         in.isDuration = on ? TDuration::drtFinite : TDuration::drtInfinite;
+     }},
 };
 
 // lines: what the calculation writes into MemoResultWindWaves.
