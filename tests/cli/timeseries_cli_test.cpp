@@ -95,13 +95,17 @@ TEST_F(TimeSeriesCli, HeaderPrintsItemsAndTiming) {
               "AddrExt\t0\n");
 }
 
-// A foreign file: the reader's message on stderr and a non-zero status.
+// A foreign or missing file: the reader's message once on stderr (no second, generic one) and
+// status 1.
 TEST_F(TimeSeriesCli, HeaderOfAForeignFileFails) {
     std::ofstream(file("x.sdf")) << "not a time series";
     CliRun r = run({"header", file("x.sdf").c_str()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("フォーマットが違います。"), std::string::npos);
+    EXPECT_EQ(r.err, "フォーマットが違います。\n");
     EXPECT_EQ(r.out, "");
+    CliRun missing = run({"header", file("none.sdf").c_str()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, file("none.sdf") + " を開けません\n");
 }
 
 // convert SDF -> TSD -> SDF gives back the same samples and header.
