@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/progress.h"
 #include "common/prompts.h"
 
 namespace nagiro {
@@ -53,10 +54,6 @@ inline constexpr double MissingPhysicalValue = static_cast<double>(ErrorDataValu
 
 inline constexpr int kMaxIntervalChannels = 999;  // size of DataInt
 inline constexpr int kMaxItems = 1000;            // size of the item arrays
-
-// Progress of a long file operation: called with 0..100 after each step; returns false when
-// the user cancelled (the progress dialog's cancel flag).
-using ProgressCallback = std::function<bool(int percent)>;
 
 // The fields a header reader fills. Readers fill a copy and take it over only on success,
 // so a damaged file leaves the previous header intact.
