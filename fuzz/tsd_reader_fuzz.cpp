@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             ds.LoadBlockData(k, prompts);
             for (int j = 0; j < ds.Nch && j < 4; ++j)
-                ds.LoadTSDChData(k, j, ch, prompts);
+                ds.LoadTSDChData(k, j, ch);
         } catch (const CalcError&) {
         }
     }

@@ -9,13 +9,6 @@ namespace nagiro::cli {
 
 void ScriptedPrompts::error(const std::string& text) {
     err_ << text << '\n';
-    ++errorsShown_;
-}
-
-void ScriptedPrompts::fail(const std::string& fallback) const {
-    if (errorsShown_ > 0)
-        throw ExitStatus{1};
-    throw CalcError(fallback);
 }
 
 bool ScriptedPrompts::warningYesNo(const std::string& text) {

@@ -33,14 +33,9 @@ class ScriptedPrompts : public Prompts {
     void question(const std::string& text) override;
     void information(const std::string& text) override;
 
-    // Fails a step that returned false: when the step already told its error, the program
-    // ends with status 1 and no second message; otherwise with fallback.
-    [[noreturn]] void fail(const std::string& fallback) const;
-
   private:
     std::ostream& err_;
     bool answerYes_;
-    int errorsShown_ = 0;
 };
 
 class BatchCollector;

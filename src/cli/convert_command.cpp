@@ -19,13 +19,13 @@ void addConvertCommand(CLI::App& app, CliContext& context, Streams streams) {
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         SdfDataSet ds;
         if (!ds.ExecLoadHeader(*in, prompts))
-            prompts.fail(*in + ": header not read");
+            throw CalcError(*in + ": not read (its update was declined)");
         // The header dialog shows and stores the comment without trailing blanks.
         while (!ds.Comment.empty() && static_cast<unsigned char>(ds.Comment.back()) <= 0x20) {
             ds.Comment.pop_back();
         }
         if (!ds.SaveHeaderAs(*out, prompts))
-            prompts.fail(*out + ": not written");
+            throw CalcError(*out + ": not written (its replacement was declined)");
         const bool toSdf = HasExtension(*out, ".SDF");
         for (int k = 0; k < ds.Iteration; ++k) {
             bool ok = false;
@@ -42,7 +42,7 @@ void addConvertCommand(CLI::App& app, CliContext& context, Streams streams) {
             }
         }
         if (!ds.FinishSave())
-            prompts.fail(*out + ": not written");
+            throw CalcError(*out + ": not written (its replacement was declined)");
         streams.out << ds.Iteration << " bursts written to " << *out << '\n';
     });
 }

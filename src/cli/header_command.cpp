@@ -72,7 +72,7 @@ void addHeaderCommand(CLI::App& app, CliContext& context, Streams streams) {
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         SdfDataSet ds;
         if (!ds.ExecLoadHeader(*file, prompts))
-            prompts.fail(*file + ": header not read");
+            throw CalcError(*file + ": not read (its update was declined)");
         printOutput(streams.out, headerOutput(ds), context.outputFormat());
     });
 }

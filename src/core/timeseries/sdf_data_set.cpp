@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/calc_error.h"
 #include "common/messages.h"
 #include "format/number_format.h"
 #include "timeseries/file_io.h"
@@ -113,7 +114,7 @@ bool SdfDataSet::ExecLoadHeader(const std::string& FL, Prompts& prompts,
         isFileKind = TFileKind::flkdTSD;
     }
     const bool ok = isFileKind == TFileKind::flkdSDF ? ReadSDFParameters(FL, prompts, progress)
-                                                     : ReadTSDParameters(FL, prompts);
+                                                     : ReadTSDParameters(FL);
     // The loaders read SDFfile, so a header read without the dialog names it too.
     if (ok)
         SDFfile = FL;
@@ -139,8 +140,7 @@ bool SdfDataSet::SaveHeaderAs(const std::string& FL, Prompts& prompts) {
     SaveFileName = FL;
     if (tsio::samePath(FL, SDFfile)) {
         if (!HasExtension(FL, ".SDF")) {
-            prompts.error(std::string(sdfmsg::kCannotOverwriteTsd));
-            return false;
+            throw CalcError(std::string(sdfmsg::kCannotOverwriteTsd));
         }
         if (!prompts.warningYesNo(std::string(sdfmsg::kOverwriteLoaded)))
             return false;
@@ -164,8 +164,7 @@ bool SdfDataSet::SaveHeaderAs(const std::string& FL, Prompts& prompts) {
     const bool ok = asSdf ? SaveSDFHeader(path) : SaveTSDHeader(path);
     if (!ok) {
         AbandonSave();
-        prompts.error(msg::fill(msg::kCannotWrite, FL));
-        return false;
+        throw CalcError(msg::fill(msg::kCannotWrite, FL));
     }
     if (pending_.active && Iteration <= 0)
         return FinishSave();

@@ -12,9 +12,10 @@
 // the readers and writers convert them to and from Shift_JIS at the file boundary, and the
 // byte limits of the SDF records apply to the Shift_JIS form.
 //
-// Errors: an operation that finds a foreign or damaged file shows its message through
-// Prompts::error and returns false; platform faults (a file that cannot be opened, a number
-// that does not parse, a data area shorter than the header promises) throw CalcError.
+// Errors: an operation that finds a foreign or damaged file, or meets a platform fault (a file
+// that cannot be opened or written, a number that does not parse), throws CalcError with the
+// user's message; only the front ends show it. false means the user declined a question
+// (an update in place, an overwrite) or cancelled a long operation.
 
 #include <array>
 #include <cstdint>
@@ -159,13 +160,13 @@ class SdfDataSet : public TimeSeriesHeader {
     bool UpdateDataFormat(int v, const std::string& FL, const ProgressCallback& progress);
 
     // --- TSD (tsd_format.cpp) ---
-    bool ReadTSDParameters(const std::string& FL, Prompts& prompts);
+    bool ReadTSDParameters(const std::string& FL);
     bool SaveTSDHeader(const std::string& FL);
     bool WriteTSDData(int iBlock);
     // Values beyond the 16-bit sample range are turned into missing samples after one Yes
     // per call; a No abandons the burst.
     bool LoadTSDData(int iBlock, Prompts& prompts);
-    bool LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData, Prompts& prompts);
+    bool LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData);
 
   private:
     struct PendingSave {

@@ -52,8 +52,7 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
     const std::string head = tsio::readPrefix(FL, kRecord);
     const std::string_view text = untilZero(std::string_view(head).substr(0, 210));
     if (text.substr(0, kSdfMagic.size()) != kSdfMagic) {
-        prompts.error(std::string(sdfmsg::kFormatMismatch));
-        return false;
+        throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
     const char vc = text.size() > 40 ? text[40] : '\0';
     if (vc < '0' || vc > '9')
@@ -62,8 +61,7 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
     const int v = vc - '0';
     // Versions 1 to 4 exist; any other digit is a file of another program.
     if (v < 1 || v > 4) {
-        prompts.error(std::string(sdfmsg::kFormatMismatch));
-        return false;
+        throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
     if (v != 4 && !prompts.warningYesNo(std::string(sdfmsg::kOldFormat)))
         return false;
@@ -86,8 +84,7 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
             ByteReader(tail).read(h.AddrExt);
     }
     if (!ok) {
-        prompts.error(std::string(sdfmsg::kTooFewData));
-        return false;
+        throw CalcError(std::string(sdfmsg::kTooFewData));
     }
     if (v == 1) {
         // Version 1 keeps both intervals in milliseconds. They are taken into their largest
@@ -105,22 +102,19 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
     if (h.Nch < 0 || h.Nch > kMaxIntervalChannels || h.Nch2 < 0 || h.Nch + h.Nch2 > kMaxItems ||
         h.NS < 0 || h.Iteration < 0 || h.SampInterUnit >= TimeUnitTable.size() ||
         h.BurstInterUnit >= TimeUnitTable.size()) {
-        prompts.error(std::string(sdfmsg::kFormatMismatch));
-        return false;
+        throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
     const int items = h.Nch + h.Nch2;
     const uint64_t burstBytes =
         (static_cast<uint64_t>(h.NS) * static_cast<uint64_t>(h.Nch) + h.Nch2) * 2;
     const uint64_t dataStart = recordsInFront(items) * kRecord;
     if (burstBytes > UINT32_MAX) {
-        prompts.error(std::string(sdfmsg::kFormatMismatch));
-        return false;
+        throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
     // The item records and the first burst must be present (the burst buffer is sized even
     // when Iteration is 0), so nothing larger than the file itself is ever allocated.
     if (kRecord + kItemRecord * items > size || dataStart + burstBytes > size) {
-        prompts.error(std::string(sdfmsg::kTooFewData));
-        return false;
+        throw CalcError(std::string(sdfmsg::kTooFewData));
     }
     {
         tsio::File f = tsio::openOrThrow(FL, "rb");

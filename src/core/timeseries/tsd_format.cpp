@@ -94,15 +94,14 @@ int UnitIndexOf(std::string_view line) {
     return 10;
 }
 
-bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
+bool SdfDataSet::ReadTSDParameters(const std::string& FL) {
     tsdIndex_ = {};
     const uint64_t size = tsio::fileSize(FL);
     tsio::File f = tsio::openOrThrow(FL, "rb");
     LineReader lines(f.get(), 0, size);
     const std::string_view first = lines.next();
     if (first.find(kTsdMagic) == std::string_view::npos) {
-        prompts.error(std::string(sdfmsg::kFormatMismatch));
-        return false;
+        throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
     const char vc = first.size() > 33 ? first[33] : '\0';
     if (vc < '0' || vc > '9')
@@ -110,8 +109,7 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
             msg::fill(msg::kNotAnInteger, vc == '\0' ? std::string() : std::string(1, vc)));
     const int v = vc - '0';
     if (v != 1 && v != 2) {
-        prompts.error(std::string(sdfmsg::kFormatMismatch));
-        return false;
+        throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
 
     TimeSeriesHeader h = *this;
@@ -129,8 +127,7 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
         comment += StripQuotes(line);
     }
     if (!foundStart) {
-        prompts.error(std::string(sdfmsg::kFormatMismatch));
-        return false;
+        throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
     h.Comment = fromSjis(comment);
 
@@ -154,8 +151,7 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
         // carrying index 10 into the rest of the program.
         if (sampleUnit >= static_cast<int>(TimeUnitTable.size()) ||
             burstUnit >= static_cast<int>(TimeUnitTable.size())) {
-            prompts.error(std::string(sdfmsg::kFormatMismatch));
-            return false;
+            throw CalcError(std::string(sdfmsg::kFormatMismatch));
         }
         h.SampInterUnit = static_cast<uint8_t>(sampleUnit);
         h.BurstInterUnit = static_cast<uint8_t>(burstUnit);
@@ -172,8 +168,7 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
         h.Nch = static_cast<int16_t>(std::min(fields.size(), size_t{32767}));
     if (h.Nch < 0 || h.Nch > kMaxIntervalChannels || h.Nch2 < 0 || h.Nch + h.Nch2 > kMaxItems ||
         h.NS < 0 || h.Iteration < 0) {
-        prompts.error(std::string(sdfmsg::kFormatMismatch));
-        return false;
+        throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
     const size_t items = static_cast<size_t>(h.Nch + h.Nch2);
     auto field = [&fields](size_t n) { return n < fields.size() ? fields[n] : std::string_view(); };
@@ -193,8 +188,7 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL, Prompts& prompts) {
     // that cannot be in the rest of the file is refused before its buffer is allocated.
     if (static_cast<uint64_t>(h.NS) * static_cast<uint64_t>(std::max<int>(h.Nch, 1)) >
         lines.remaining() + 1) {
-        prompts.error(std::string(sdfmsg::kTooFewData));
-        return false;
+        throw CalcError(std::string(sdfmsg::kTooFewData));
     }
     static_cast<TimeSeriesHeader&>(*this) = std::move(h);
     AddrExt = 0;
@@ -298,13 +292,12 @@ bool SdfDataSet::WriteTSDData(int iBlock) {
 
 namespace {
 
-// Opens the lines of SDFfile at the first sample line of burst iBlock; shows the message and
-// returns false when the burst is not there. The offsets of the burst labels passed on the
+// Opens the lines of SDFfile at the first sample line of burst iBlock; throws the message when
+// the burst is not there. The offsets of the burst labels passed on the
 // way are kept in index, so reading the bursts of a file one after the other reads the file
 // once instead of once per burst.
 bool locateBurst(std::optional<LineReader>& lines, std::FILE* f, uint64_t size,
-                 const std::string& path, TsdBurstIndex& index, int iBlock, int NS, int Nch2,
-                 Prompts& prompts) {
+                 const std::string& path, TsdBurstIndex& index, int iBlock, int NS, int Nch2) {
     std::error_code ec;
     const auto mtime = std::filesystem::last_write_time(path, ec);
     const bool valid = index.valid && index.path == path && index.size == size &&
@@ -315,12 +308,10 @@ bool locateBurst(std::optional<LineReader>& lines, std::FILE* f, uint64_t size,
         const std::string_view first = lines->next();
         const bool v1 = first == kTsdVer1;
         if (!v1 && first != kTsdVer2) {
-            prompts.error(std::string(sdfmsg::kNoData));
-            return false;
+            throw CalcError(std::string(sdfmsg::kNoData));
         }
         if (!skipCommentAndStartTime(*lines)) {
-            prompts.error(std::string(sdfmsg::kTooFewData));
-            return false;
+            throw CalcError(std::string(sdfmsg::kTooFewData));
         }
         // Version 1: 6 header lines, version 2: 9 lines, after the start time.
         for (int i = 0; i < (v1 ? 6 : 9); ++i)
@@ -351,8 +342,7 @@ bool locateBurst(std::optional<LineReader>& lines, std::FILE* f, uint64_t size,
         }
     }
     if (lines->next() != "No." + std::to_string(iBlock + 1)) {
-        prompts.error(std::string(sdfmsg::kBadBlock));
-        return false;
+        throw CalcError(std::string(sdfmsg::kBadBlock));
     }
     return true;
 }
@@ -379,7 +369,7 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
     const uint64_t size = tsio::fileSize(SDFfile);
     tsio::File f = tsio::openOrThrow(SDFfile, "rb");
     std::optional<LineReader> reader;
-    if (!locateBurst(reader, f.get(), size, SDFfile, tsdIndex_, iBlock, NS, Nch2, prompts)) {
+    if (!locateBurst(reader, f.get(), size, SDFfile, tsdIndex_, iBlock, NS, Nch2)) {
         return false;
     }
     LineReader& lines = *reader;
@@ -410,8 +400,7 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
     const size_t nch = static_cast<size_t>(Nch);
     for (int i = 0; i < NS; ++i) {
         if (lines.atEnd()) {
-            prompts.error(std::string(sdfmsg::kTooFewData));
-            return false;
+            throw CalcError(std::string(sdfmsg::kTooFewData));
         }
         DataTransView(lines.next(), fields);
         // A short line leaves its missing fields as missing samples.
@@ -423,8 +412,7 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
     }
     if (Nch2 > 0) {
         if (lines.atEnd()) {
-            prompts.error(std::string(sdfmsg::kTooFewData));
-            return false;
+            throw CalcError(std::string(sdfmsg::kTooFewData));
         }
         DataTransView(lines.next(), fields);
         for (size_t j = 0; j < static_cast<size_t>(Nch2); ++j) {
@@ -437,13 +425,13 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
     return true;
 }
 
-bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData, Prompts& prompts) {
+bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData) {
     if (iBlock < 0 || ich < 0 || ich >= Nch || NS < 0)
         return false;
     const uint64_t size = tsio::fileSize(SDFfile);
     tsio::File f = tsio::openOrThrow(SDFfile, "rb");
     std::optional<LineReader> reader;
-    if (!locateBurst(reader, f.get(), size, SDFfile, tsdIndex_, iBlock, NS, Nch2, prompts)) {
+    if (!locateBurst(reader, f.get(), size, SDFfile, tsdIndex_, iBlock, NS, Nch2)) {
         return false;
     }
     LineReader& lines = *reader;
@@ -451,8 +439,7 @@ bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData,
     ChData.resize(static_cast<size_t>(NS));
     for (int i = 0; i < NS; ++i) {
         if (lines.atEnd()) {
-            prompts.error(std::string(sdfmsg::kTooFewData));
-            return false;
+            throw CalcError(std::string(sdfmsg::kTooFewData));
         }
         DataTransView(lines.next(), fields);
         const size_t j = static_cast<size_t>(ich);

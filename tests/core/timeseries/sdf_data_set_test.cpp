@@ -167,9 +167,10 @@ TEST(SdfDataSet, KindFollowsTheExtension) {
     ScriptPrompts prompts;
     SdfDataSet ds;
     ds.isFileKind = TFileKind::flkdTSD;
-    EXPECT_FALSE(ds.ExecLoadHeader(dir.file("x.dat"), prompts));
+    EXPECT_EQ(testing::thrownMessage([&] { ds.ExecLoadHeader(dir.file("x.dat"), prompts); }),
+              "フォーマットが違います。");
     EXPECT_EQ(ds.isFileKind, TFileKind::flkdTSD);  // another extension keeps the kind
-    EXPECT_EQ(prompts.log, std::vector<std::string>{"error: フォーマットが違います。"});
+    EXPECT_TRUE(prompts.log.empty());
     ds.SDFfile = dir.file("x.dat");
     EXPECT_FALSE(ds.LoadBlockData(0, prompts));
     EXPECT_TRUE(HasExtension("a/b.Sdf", ".SDF"));
@@ -251,9 +252,8 @@ TEST(SafeSave, TheLoadedTsdFileCannotBeTheTarget) {
     ASSERT_TRUE(ds.WriteTSDData(1));
     ASSERT_TRUE(ds.ExecLoadHeader(dir.file("a.tsd"), prompts));
     const std::string before = readBytes(dir.file("a.tsd"));
-    EXPECT_FALSE(ds.SaveHeaderAs(dir.file("a.tsd"), prompts));
-    EXPECT_EQ(prompts.log,
-              std::vector<std::string>{"error: ロードしているTSDファイルは上書き出来ません。"});
+    EXPECT_EQ(testing::thrownMessage([&] { ds.SaveHeaderAs(dir.file("a.tsd"), prompts); }),
+              "ロードしているTSDファイルは上書き出来ません。");
     EXPECT_EQ(readBytes(dir.file("a.tsd")), before);
 }
 
@@ -291,8 +291,8 @@ TEST(SafeSave, WriteFailuresAreReported) {
     SdfDataSet ds;
     setTwoBursts(ds);
     const std::string missing = dir.file("no/such/folder/x.sdf");
-    EXPECT_FALSE(ds.SaveHeaderAs(missing, prompts));
-    EXPECT_EQ(prompts.log, std::vector<std::string>{"error: " + missing + " に書き込めません"});
+    EXPECT_EQ(testing::thrownMessage([&] { ds.SaveHeaderAs(missing, prompts); }),
+              missing + " に書き込めません");
     // A comment too long for its 16-bit length is refused before the file is created.
     ds.Comment = std::string(70000, 'c');
     EXPECT_FALSE(ds.SaveSDFHeader(dir.file("long.sdf")));

@@ -525,13 +525,12 @@ TEST(SdfRead, HostileHeadersGiveAMessageAndLeaveTheHeaderAlone) {
         prompts.otherwise = true;
         SdfDataSet ds;
         ds.Nch = 3;  // a previous header, kept on failure
-        if (std::string(c.message).empty()) {
-            EXPECT_THROW(ds.ExecLoadHeader(dir.file("bad.sdf"), prompts), CalcError) << c.what;
-        } else {
-            EXPECT_FALSE(ds.ExecLoadHeader(dir.file("bad.sdf"), prompts)) << c.what;
-            ASSERT_FALSE(prompts.log.empty()) << c.what;
-            EXPECT_EQ(prompts.log.back(), std::string("error: ") + c.message) << c.what;
-        }
+        const std::string message =
+            testing::thrownMessage([&] { ds.ExecLoadHeader(dir.file("bad.sdf"), prompts); });
+        if (std::string(c.message).empty())
+            EXPECT_FALSE(message.empty()) << c.what;
+        else
+            EXPECT_EQ(message, c.message) << c.what;
         EXPECT_EQ(ds.Nch, 3) << c.what;
         EXPECT_TRUE(ds.SDFfile.empty()) << c.what;
     }

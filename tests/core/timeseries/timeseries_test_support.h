@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/calc_error.h"
 #include "common/prompts.h"
 
 namespace nagiro::testing {
@@ -57,6 +58,17 @@ class ScratchDir {
   private:
     std::filesystem::path path_;
 };
+
+// The message of the CalcError that step throws ("" when it throws none).
+template <typename Step>
+std::string thrownMessage(Step&& step) {
+    try {
+        step();
+    } catch (const CalcError& e) {
+        return e.what();
+    }
+    return "";
+}
 
 inline std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

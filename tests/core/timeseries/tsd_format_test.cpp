@@ -132,7 +132,7 @@ TEST(TsdRead, ExampleFileRoundTrip) {
     ASSERT_TRUE(ds.LoadBlockData(0, prompts));
     EXPECT_EQ(ds.DataInt[1], (std::vector<int16_t>{150, 0, -1}));
     std::vector<double> ch;
-    ASSERT_TRUE(ds.LoadTSDChData(1, 0, ch, prompts));
+    ASSERT_TRUE(ds.LoadTSDChData(1, 0, ch));
     ASSERT_EQ(ch.size(), 3u);
     EXPECT_EQ(ch[0], 1.01);  // as written, not rounded to a raw value
     EXPECT_EQ(ch[1], 3.3000000060475316E38);
@@ -236,15 +236,15 @@ TEST(TsdRead, BurstLocationErrors) {
         int burst;
         const char* message;
     } cases[] = {
-        {"third burst of two", kExampleFile, 2, "error: ブロックデータ異常"},
-        {"far beyond the end", kExampleFile, 32000, "error: ブロックデータ異常"},
-        {"second burst labelled No.3", relabelled, 1, "error: ブロックデータ異常"},
+        {"third burst of two", kExampleFile, 2, "ブロックデータ異常"},
+        {"far beyond the end", kExampleFile, 32000, "ブロックデータ異常"},
+        {"second burst labelled No.3", relabelled, 1, "ブロックデータ異常"},
         {"foreign first line",
          "Time Series Data Text Format Ver.3\r\n" + std::string(kExampleFile).substr(36), 0,
-         "error: データがありません。"},
+         "データがありません。"},
         {"burst cut short",
          std::string(kExampleFile).substr(0, std::string(kExampleFile).size() - 18), 1,
-         "error: データが足りません。"},
+         "データが足りません。"},
     };
     for (const auto& c : cases) {
         ScriptPrompts prompts;
@@ -252,12 +252,12 @@ TEST(TsdRead, BurstLocationErrors) {
         writeBytes(dir.file("ex.tsd"), kExampleFile);
         ASSERT_TRUE(ds.ExecLoadHeader(dir.file("ex.tsd"), prompts));
         writeBytes(dir.file("ex.tsd"), c.text);
-        EXPECT_FALSE(ds.LoadTSDData(c.burst, prompts)) << c.what;
-        EXPECT_EQ(prompts.log, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(c.burst, prompts); }), c.message)
+            << c.what;
         std::vector<double> ch;
-        prompts.log.clear();
-        EXPECT_FALSE(ds.LoadTSDChData(c.burst, 0, ch, prompts)) << c.what;
-        EXPECT_EQ(prompts.log, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDChData(c.burst, 0, ch); }), c.message)
+            << c.what;
+        EXPECT_TRUE(prompts.log.empty()) << c.what;
     }
 }
 
@@ -281,11 +281,10 @@ TEST(TsdRead, BurstsInAnyOrderAndAfterTheFileChanged) {
         ASSERT_TRUE(ds.LoadTSDData(k, prompts)) << k;
         EXPECT_EQ(ds.DataInt[0][0], 100 + k);
         EXPECT_EQ(ds.DataInt2[0], 25 + k);
-        ASSERT_TRUE(ds.LoadTSDChData(k, 1, ch, prompts)) << k;
+        ASSERT_TRUE(ds.LoadTSDChData(k, 1, ch)) << k;
         EXPECT_NEAR(ch[2], 5 - 0.01 * (1 + k), 1e-6);
     }
-    EXPECT_FALSE(ds.LoadTSDData(5, prompts));
-    EXPECT_TRUE(prompts.log.size() == 1 && prompts.log[0] == "error: ブロックデータ異常");
+    EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(5, prompts); }), "ブロックデータ異常");
 
     // The same name with a longer comment: every burst moves.
     writer.Comment = "a comment\r\nof two lines";
@@ -334,21 +333,21 @@ TEST(TsdRead, HostileHeaders) {
     struct {
         const char* what;
         std::string text;
-        const char* message;  // "error: ..." shown, or the CalcError text
+        const char* message;  // the CalcError text
     } cases[] = {
-        {"foreign file", "hello\r\n", "error: フォーマットが違います。"},
-        {"version 3", "Time Series Data Text Format Ver.3\r\n", "error: フォーマットが違います。"},
+        {"foreign file", "hello\r\n", "フォーマットが違います。"},
+        {"version 3", "Time Series Data Text Format Ver.3\r\n", "フォーマットが違います。"},
         {"version letter", "Time Series Data Text Format Ver.x\r\n", "'x' は整数ではありません"},
         {"no version digit", "Time Series Data Text Format Ver.\r\n", "'' は整数ではありません"},
         {"no start time", "Time Series Data Text Format Ver.2\r\nc\r\nd\r\ne\r\n",
-         "error: フォーマットが違います。"},
+         "フォーマットが違います。"},
         {"ends after the start time", head, "'' は整数ではありません"},
         {"unknown unit", head + "1 fortnight\r\n1\r\n0 sec\r\n1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
-         "error: フォーマットが違います。"},
+         "フォーマットが違います。"},
         {"negative Nch", head + "1 sec\r\n1\r\n0 sec\r\n-1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
-         "error: フォーマットが違います。"},
+         "フォーマットが違います。"},
         {"Nch 1000", head + "1 sec\r\n1\r\n0 sec\r\n1000,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
-         "error: フォーマットが違います。"},
+         "フォーマットが違います。"},
         {"Nch2 missing", head + "1 sec\r\n1\r\n0 sec\r\n1\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
          "'' は整数ではありません"},
         {"Iteration too large", head + "1 sec\r\n40000\r\n", "範囲チェックエラー"},
@@ -359,13 +358,13 @@ TEST(TsdRead, HostileHeaders) {
         {"999 items, NS beyond the file",
          head + "1 sec\r\n1\r\n0 sec\r\n999,0\r\n2000000000\r\n" + fields999("1") + fields999("0") +
              fields999("x") + fields999("m") + "No.1\r\n",
-         "error: データが足りません。"},
+         "データが足りません。"},
         {"no bursts but NS beyond the file",
          head + "1 sec\r\n0\r\n0 sec\r\n1,0\r\n2000000000\r\n1\r\n0\r\nx\r\nm\r\n",
-         "error: データが足りません。"},
+         "データが足りません。"},
         {"NS beyond the data",
          head + "1 sec\r\n1\r\n0 sec\r\n1,0\r\n2000000000\r\n1\r\n0\r\nx\r\nm\r\nNo.1\r\n1\r\n",
-         "error: データが足りません。"},
+         "データが足りません。"},
     };
     ScratchDir dir;
     for (const auto& c : cases) {
