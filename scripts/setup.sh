@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsimpleini-dev libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev
   libfftw3-dev
   fonts-noto-cjk
 )

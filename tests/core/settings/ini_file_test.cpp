@@ -77,24 +77,79 @@ TEST_F(IniFileTest, SaveKeepsUnknownSectionsAndWritesShiftJis) {
 }
 
 TEST_F(IniFileTest, FailedWriteReportsThePathAndKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        // root writes into read-only folders; use a path whose folder does not exist instead.
-        IniFile ini;
-        ini.writeString("Main", "Left", "1");
-        const std::string target = path("missing/dir/n.ini");
-        try {
-            ini.save(target);
-            FAIL() << "saved into a missing folder";
-        } catch (const CalcError& e) {
-            EXPECT_EQ(e.what(), target + " に書き込めません");
-        }
+    IniFile ini;
+    ini.writeString("Main", "Left", "1");
+    const std::string target = path("missing/dir/n.ini");
+    try {
+        ini.save(target);
+        FAIL() << "saved into a missing folder";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(e.what(), target + " に書き込めません");
     }
+    // A file marked read-only is refused, also for root, and stays as it was.
     writeBytes(path("d.ini"), "[Main]\nLeft=5\n");
-    fs::create_directory(path("d.ini.tmp"));  // the temporary file cannot be created
-    IniFile ini = IniFile::load(path("d.ini"));
-    ini.writeString("Main", "Left", "9");
-    EXPECT_THROW(ini.save(path("d.ini")), CalcError);
+    fs::permissions(path("d.ini"), fs::perms::owner_read | fs::perms::group_read);
+    IniFile edit = IniFile::load(path("d.ini"));
+    edit.writeString("Main", "Left", "9");
+    EXPECT_THROW(edit.save(path("d.ini")), CalcError);
     EXPECT_EQ(readBytes(path("d.ini")), "[Main]\nLeft=5\n");
+    EXPECT_EQ(fs::status(path("d.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read);
+    // A user's own file of the old temporary name is neither used nor removed.
+    writeBytes(path("e.ini.tmp"), "mine");
+    IniFile fresh;
+    fresh.writeString("Main", "Left", "3");
+    fresh.save(path("e.ini"));
+    EXPECT_EQ(readBytes(path("e.ini.tmp")), "mine");
+}
+
+// Files as users and other programs leave them: whatever the program does not write survives a
+// load and a save byte for byte, and the program's own keys are edited in place.
+TEST_F(IniFileTest, SaveKeepsEveryLineItDoesNotWrite) {
+    const std::string longValue(40000, 'v');
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string expected;  // after writing [Main] Left=7
+    } cases[] = {
+        {"lines without =", "[Main]\nLeft=5\njust words\n; comment\n",
+         "[Main]\nLeft=7\njust words\n; comment\n"},
+        {"bytes that are no Shift_JIS", "[X]\nk=\xFF\xFE\x80\n[Main]\nLeft=5\n",
+         "[X]\nk=\xFF\xFE\x80\n[Main]\nLeft=7\n"},
+        {"CR LF line ends", "[Main]\r\nTop=1\r\nLeft=5\r\n", "[Main]\r\nTop=1\r\nLeft=7\r\n"},
+        {"a value longer than 32767", "[Other]\nlong=" + longValue + "\n[Main]\nLeft=5\n",
+         "[Other]\nlong=" + longValue + "\n[Main]\nLeft=7\n"},
+        {"a header without its ]", "[Broken\nk=v\n[Main]\nLeft=5\n",
+         "[Broken\nk=v\n[Main]\nLeft=7\n"},
+        {"new key after the section's last key", "[Main]\nTop=1\n\n[Other]\nx=1\n",
+         "[Main]\nTop=1\nLeft=7\n\n[Other]\nx=1\n"},
+        {"new section at the end, last line without its end", "[Other]\nx=1",
+         "[Other]\nx=1\n\n[Main]\nLeft=7\n"},
+        {"spelling and blanks of the key kept", "[MAIN]\n  left = 5\n", "[MAIN]\n  left =7\n"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path("k.ini"), c.bytes);
+        IniFile ini = IniFile::load(path("k.ini"));
+        ini.save(path("k.ini"));
+        EXPECT_EQ(readBytes(path("k.ini")), c.bytes) << c.what << ": a save without writes";
+        ini.writeInteger("Main", "Left", 7);
+        ini.save(path("k.ini"));
+        EXPECT_EQ(readBytes(path("k.ini")), c.expected) << c.what;
+        EXPECT_EQ(IniFile::load(path("k.ini")).readInteger("Main", "Left", 0), 7) << c.what;
+    }
+}
+
+TEST_F(IniFileTest, SaveKeepsPermissionsAndLinks) {
+    writeBytes(path("p.ini"), "[Main]\nLeft=5\n");
+    fs::permissions(path("p.ini"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("p.ini", path("link.ini"));
+    IniFile ini = IniFile::load(path("link.ini"));
+    ini.writeInteger("Main", "Left", 6);
+    ini.save(path("link.ini"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("link.ini"))));
+    EXPECT_EQ(readBytes(path("p.ini")), "[Main]\nLeft=6\n");
+    EXPECT_EQ(fs::status(path("p.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {

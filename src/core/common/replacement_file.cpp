@@ -1,0 +1,136 @@
+#include "common/replacement_file.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "common/calc_error.h"
+#include "common/messages.h"
+
+namespace nagiro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSuffix = ".nagiro-tmp";
+
+[[noreturn]] void refuse(const std::string& target) {
+    throw CalcError(msg::fill(msg::kCannotWrite, target));
+}
+
+// Follows symbolic links (a chain, relative ones included) to the file they name, which need
+// not exist yet; a loop or a chain longer than 40 links is refused like an unwritable target.
+std::string followLinks(const std::string& target) {
+    fs::path p = target;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            return p.string();
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec)
+            refuse(target);
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    refuse(target);
+}
+
+mode_t defaultMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool processRuns(long pid) {
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::string& resolvedTarget) {
+    const fs::path target(resolvedTarget);
+    const std::string prefix = "." + target.filename().string() + ".";
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + std::string(kSuffix).size() ||
+            name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - std::string(kSuffix).size(), std::string::npos, kSuffix) !=
+                0) {
+            continue;
+        }
+        // ".<name>.<pid>.<random>.nagiro-tmp": the pid tells whether its writer still runs.
+        char* afterPid = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &afterPid, 10);
+        if (afterPid != nullptr && *afterPid == '.' && !processRuns(pid))
+            stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale)
+        fs::remove(p, ec);
+}
+
+ReplacementFile::ReplacementFile(const std::string& target) : target_(target) {
+    resolved_ = followLinks(target);
+    struct stat st {};
+    if (::stat(resolved_.c_str(), &st) == 0) {
+        // A directory, or a file marked read-only, is not replaced even where root could.
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
+            ::access(resolved_.c_str(), W_OK) != 0) {
+            refuse(target);
+        }
+    }
+    removeStaleTemporaries(resolved_);
+    const fs::path path(resolved_);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::string pattern =
+        (folder / ("." + path.filename().string() + "." + std::to_string(::getpid()) + ".XXXXXX"))
+            .string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        refuse(target);
+    ::close(fd);
+    // mkstemp needs its XXXXXX at the end; the suffix that marks the file as ours follows.
+    const std::string made(name.data());
+    const std::string temp = made + kSuffix;
+    if (std::rename(made.c_str(), temp.c_str()) != 0) {
+        std::remove(made.c_str());
+        refuse(target);
+    }
+    temp_ = temp;
+}
+
+ReplacementFile::~ReplacementFile() {
+    abandon();
+}
+
+void ReplacementFile::abandon() {
+    if (temp_.empty())
+        return;
+    std::remove(temp_.c_str());
+    temp_.clear();
+}
+
+void ReplacementFile::commit() {
+    if (temp_.empty())
+        refuse(target_);
+    struct stat st {};
+    const mode_t mode = ::stat(resolved_.c_str(), &st) == 0 ? (st.st_mode & 07777) : defaultMode();
+    if (::chmod(temp_.c_str(), mode) != 0 || std::rename(temp_.c_str(), resolved_.c_str()) != 0) {
+        abandon();
+        refuse(target_);
+    }
+    temp_.clear();
+}
+
+}  // namespace nagiro
