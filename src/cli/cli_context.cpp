@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "common/calc_error.h"
+#include "timeseries/sdf_data_set.h"
 
 namespace nagiro::cli {
 
@@ -12,8 +13,9 @@ void ScriptedPrompts::error(const std::string& text) {
 }
 
 bool ScriptedPrompts::warningYesNo(const std::string& text) {
-    err_ << text << (answerYes_ ? " -> Yes" : " -> No") << '\n';
-    return answerYes_;
+    const bool yes = text == sdfmsg::kOldFormat ? updateInPlace_ : answerYes_;
+    err_ << text << (yes ? " -> Yes" : " -> No") << '\n';
+    return yes;
 }
 
 void ScriptedPrompts::question(const std::string& text) {

@@ -28,6 +28,9 @@ struct Streams {
 class ScriptedPrompts : public Prompts {
   public:
     ScriptedPrompts(std::ostream& err, bool answerYes) : err_(err), answerYes_(answerYes) {}
+    // The question whether to rewrite an old-version input file in place gets Yes only with
+    // this (--update-in-place): --answer yes alone never changes an input file.
+    void allowUpdateInPlace(bool allow) { updateInPlace_ = allow; }
     void error(const std::string& text) override;
     bool warningYesNo(const std::string& text) override;
     void question(const std::string& text) override;
@@ -36,6 +39,7 @@ class ScriptedPrompts : public Prompts {
   private:
     std::ostream& err_;
     bool answerYes_;
+    bool updateInPlace_ = false;
 };
 
 class BatchCollector;

@@ -15,8 +15,13 @@ void addConvertCommand(CLI::App& app, CliContext& context, Streams streams) {
     CLI::App* cmd = app.add_subcommand("convert", "convert a time-series file between SDF and TSD");
     cmd->add_option("IN", *in, "file to read (.sdf or .tsd)")->required();
     cmd->add_option("OUT", *out, "file to write (.sdf for SDF, otherwise TSD)")->required();
-    cmd->callback([in, out, &context, streams] {
+    auto update = std::make_shared<bool>(false);
+    cmd->add_flag("--update-in-place", *update,
+                  "rewrite an old-version SDF input as version 4 before reading it (the input "
+                  "file changes); without it such an input is not read");
+    cmd->callback([in, out, update, &context, streams] {
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
+        prompts.allowUpdateInPlace(*update);
         SdfDataSet ds;
         if (!ds.ExecLoadHeader(*in, prompts))
             throw CalcError(*in + ": not read (its update was declined)");

@@ -1,5 +1,5 @@
 // nagiro-cli header FILE: the header of an SDF or TSD file as text, the way the data set
-// reads it (an old SDF version is updated only with --answer yes).
+// reads it (an old SDF version is rewritten in place only with --update-in-place).
 #include <memory>
 #include <ostream>
 
@@ -68,8 +68,13 @@ void addHeaderCommand(CLI::App& app, CliContext& context, Streams streams) {
     auto file = std::make_shared<std::string>();
     CLI::App* cmd = app.add_subcommand("header", "print the header of an SDF or TSD file");
     cmd->add_option("FILE", *file, "time-series file (.sdf or .tsd)")->required();
-    cmd->callback([file, &context, streams] {
+    auto update = std::make_shared<bool>(false);
+    cmd->add_flag("--update-in-place", *update,
+                  "rewrite an old-version SDF file as version 4 (the file changes); without it "
+                  "such a file is not read");
+    cmd->callback([file, update, &context, streams] {
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
+        prompts.allowUpdateInPlace(*update);
         SdfDataSet ds;
         if (!ds.ExecLoadHeader(*file, prompts))
             throw CalcError(*file + ": not read (its update was declined)");

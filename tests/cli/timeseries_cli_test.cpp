@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -147,6 +148,87 @@ TEST_F(TimeSeriesCli, ConvertKeepsAnExistingFileWithoutYes) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
     CliRun yes = run({"--answer", "yes", "convert", file("a.sdf").c_str(), file("b.tsd").c_str()});
     EXPECT_EQ(yes.status, 0) << yes.err;
+}
+
+// Only the files in the test's folder, by name.
+std::vector<std::string> folderEntries(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A conversion that fails half-way leaves neither the new file nor a temporary one.
+TEST_F(TimeSeriesCli, AFailedConvertToANewFileLeavesNothing) {
+    writeSdf(file("a.sdf"));
+    std::filesystem::resize_file(file("a.sdf"), std::filesystem::file_size(file("a.sdf")) - 8);
+    for (const char* out : {"b.tsd", "c.sdf"}) {
+        CliRun r = run({"convert", file("a.sdf").c_str(), file(out).c_str()});
+        EXPECT_EQ(r.status, 1) << out;
+        EXPECT_EQ(r.err, "データが足りません。\n") << out;
+    }
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"a.sdf"});
+}
+
+// Replacing a file keeps what protects it: its permissions, its link, a read-only mark.
+TEST_F(TimeSeriesCli, ConvertKeepsPermissionsLinksAndReadOnlyTargets) {
+    namespace fs = std::filesystem;
+    writeSdf(file("a.sdf"));
+    std::ofstream(file("private.tsd")) << "old";
+    fs::permissions(file("private.tsd"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directory(file("real"));
+    std::ofstream(file("real/t.tsd")) << "old";
+    fs::create_symlink("real/t.tsd", file("link.tsd"));
+    std::ofstream(file("ro.tsd")) << "old";
+    fs::permissions(file("ro.tsd"), fs::perms::owner_read | fs::perms::group_read);
+
+    for (const char* out : {"private.tsd", "link.tsd"}) {
+        CliRun r = run({"--answer", "yes", "convert", file("a.sdf").c_str(), file(out).c_str()});
+        EXPECT_EQ(r.status, 0) << out << r.err;
+    }
+    EXPECT_EQ(fs::status(file("private.tsd")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file("link.tsd"))));
+    std::ifstream real(file("real/t.tsd"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(real), {}).substr(0, 4), "Time");
+
+    CliRun ro = run({"--answer", "yes", "convert", file("a.sdf").c_str(), file("ro.tsd").c_str()});
+    EXPECT_EQ(ro.status, 1);
+    EXPECT_NE(ro.err.find(file("ro.tsd") + " に書き込めません"), std::string::npos) << ro.err;
+    std::ifstream kept(file("ro.tsd"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+}
+
+// --answer yes answers the program's questions, but rewriting an input in place takes its own
+// option.
+TEST_F(TimeSeriesCli, AnOldVersionInputIsUpdatedOnlyWithItsOwnOption) {
+    writeSdf(file("v3.sdf"));
+    {
+        std::fstream f(file("v3.sdf"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40);
+        f.put('3');  // an older version of the same layout
+    }
+    std::ifstream before(file("v3.sdf"), std::ios::binary);
+    const std::string original{std::istreambuf_iterator<char>(before), {}};
+    CliRun r = run({"--answer", "yes", "convert", file("v3.sdf").c_str(), file("o.tsd").c_str()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("データの形式が旧式です。更新してよろしいですか。 -> No"),
+              std::string::npos)
+        << r.err;
+    std::ifstream after(file("v3.sdf"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), original);
+    EXPECT_FALSE(std::filesystem::exists(file("o.tsd")));
+
+    // With the option the update is tried; this file's bursts are too short for the old
+    // layout, so the update fails and the input stays whole.
+    CliRun u = run({"convert", "--update-in-place", file("v3.sdf").c_str(), file("o.tsd").c_str()});
+    EXPECT_EQ(u.err,
+              "データの形式が旧式です。更新してよろしいですか。 -> Yes\nデータが足りません。\n");
+    EXPECT_EQ(u.status, 1);
+    std::ifstream updated(file("v3.sdf"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(updated), {}), original);
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"v3.sdf"});
 }
 
 }  // namespace

@@ -149,24 +149,20 @@ bool SdfDataSet::SaveHeaderAs(const std::string& FL, Prompts& prompts) {
             return false;
     }
     const bool asSdf = HasExtension(FL, ".SDF");
-    std::string path = FL;
-    if (tsio::exists(FL)) {
-        // The old file stays until the new one is complete (see FinishSave).
-        pending_.active = true;
-        pending_.kind = asSdf ? TFileKind::flkdSDF : TFileKind::flkdTSD;
-        pending_.target = FL;
-        pending_.temp = FL + ".tmp~";
-        pending_.written.assign(static_cast<size_t>(std::max<int>(Iteration, 0)), false);
-        std::error_code ec;
-        fs::remove(pending_.temp, ec);
-        path = pending_.temp;
-    }
+    // The old file (if any) stays until the new one is complete (see FinishSave).
+    pending_.file = std::make_shared<ReplacementFile>(FL);
+    pending_.active = true;
+    pending_.kind = asSdf ? TFileKind::flkdSDF : TFileKind::flkdTSD;
+    pending_.target = FL;
+    pending_.temp = pending_.file->tempPath();
+    pending_.written.assign(static_cast<size_t>(std::max<int>(Iteration, 0)), false);
+    const std::string path = pending_.temp;
     const bool ok = asSdf ? SaveSDFHeader(path) : SaveTSDHeader(path);
     if (!ok) {
         AbandonSave();
         throw CalcError(msg::fill(msg::kCannotWrite, FL));
     }
-    if (pending_.active && Iteration <= 0)
+    if (Iteration <= 0)
         return FinishSave();
     return true;
 }
@@ -192,10 +188,10 @@ bool SdfDataSet::FinishSave() {
     if (!pending_.active)
         return true;
     pending_.active = false;
-    std::error_code ec;
-    fs::rename(pending_.temp, pending_.target, ec);
-    if (ec) {
-        fs::remove(pending_.temp, ec);
+    const std::shared_ptr<ReplacementFile> file = std::move(pending_.file);
+    try {
+        file->commit();
+    } catch (const CalcError&) {
         return false;
     }
     if (tsdAppendFile_ == pending_.temp)
@@ -207,8 +203,7 @@ void SdfDataSet::AbandonSave() {
     if (!pending_.active)
         return;
     pending_.active = false;
-    std::error_code ec;
-    fs::remove(pending_.temp, ec);
+    pending_.file.reset();  // removes the temporary file
 }
 
 IntervalInUnit MsecToLargestUnit(int32_t ms) {

@@ -21,12 +21,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/progress.h"
 #include "common/prompts.h"
+#include "common/replacement_file.h"
 
 namespace nagiro {
 
@@ -169,12 +171,16 @@ class SdfDataSet : public TimeSeriesHeader {
     bool LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData);
 
   private:
+    // Every save, of a new file or over an old one, writes a temporary file beside the target
+    // and puts it in place after its last burst: a failed or cancelled save leaves no
+    // truncated file that would read as valid.
     struct PendingSave {
         bool active = false;
         TFileKind kind = TFileKind::flkdSDF;
-        std::string target;         // the user's file
-        std::string temp;           // written instead, renamed over target when complete
-        std::vector<bool> written;  // SDF bursts written so far
+        std::string target;                     // the user's file
+        std::string temp;                       // written instead, put in place when complete
+        std::shared_ptr<ReplacementFile> file;  // owns temp
+        std::vector<bool> written;              // SDF bursts written so far
     };
     PendingSave pending_;
     // TSD bursts must be appended in order; the next one expected for SaveFileName.

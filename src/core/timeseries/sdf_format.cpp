@@ -12,6 +12,7 @@
 
 #include "common/calc_error.h"
 #include "common/messages.h"
+#include "common/replacement_file.h"
 #include "common/shift_jis.h"
 #include "timeseries/byte_io.h"
 #include "timeseries/file_io.h"
@@ -319,15 +320,12 @@ bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCa
     if (v < 1 || v > 3)
         return false;
     // Version 1 intervals were already taken out of milliseconds by the header reader.
-    const std::string T = (fs::path(FL).parent_path() / "Qr~temp1234!").string();
-    std::error_code ec;
-    fs::remove(T, ec);
     // A folder that cannot take the new file is a file error, not a silent refusal: the user
     // agreed to the update and must learn why the file did not open.
-    if (!SaveSDFHeader(T)) {
-        fs::remove(T, ec);
-        throw CalcError(msg::fill(msg::kCannotWrite, T));
-    }
+    ReplacementFile replacement(FL);
+    const std::string T = replacement.tempPath();
+    if (!SaveSDFHeader(T))
+        throw CalcError(msg::fill(msg::kCannotWrite, FL));
     ReserveMemArea();
     const std::string savedName = SaveFileName;
     SaveFileName = T;
@@ -357,24 +355,18 @@ bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCa
             }
             std::copy_n(burst.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
             if (!WriteSDFData(k))
-                throw CalcError(msg::fill(msg::kCannotWrite, T));
+                throw CalcError(msg::fill(msg::kCannotWrite, FL));
         }
     } catch (...) {
         SaveFileName = savedName;
-        fs::remove(T, ec);
-        throw;
+        throw;  // the replacement removes its temporary file
     }
     SaveFileName = savedName;
-    if (complete) {
-        // rename replaces FL in one step: at no moment is neither version on disk.
-        fs::rename(T, FL, ec);
-        if (!ec)
-            return true;
-        fs::remove(T, ec);
-        throw CalcError(msg::fill(msg::kCannotWrite, FL));
-    }
-    fs::remove(T, ec);
-    return false;
+    if (!complete)
+        return false;
+    // The rename replaces FL in one step: at no moment is neither version on disk.
+    replacement.commit();
+    return true;
 }
 
 }  // namespace nagiro

@@ -395,24 +395,26 @@ TEST(SdfUpdate, OldFileShorterThanItsHeaderIsAFileErrorAndStaysAsItWas) {
     EXPECT_EQ(ds.NS, 0);
 }
 
-TEST(SdfUpdate, TemporaryFileThatCannotBeWrittenIsAFileError) {
+TEST(SdfUpdate, AFileThatCannotBeReplacedIsAFileError) {
     ScratchDir dir;
     const std::string original = version2File();
     writeBytes(dir.file("v2.sdf"), original);
-    // A folder of the temporary file's name, which cannot be removed or opened as a file.
-    std::filesystem::create_directory(dir.file("Qr~temp1234!"));
-    writeBytes(dir.file("Qr~temp1234!/keep"), "x");
+    // Marked read-only: the update in place is refused before anything is written, also for
+    // root; a user's file of the temporary name of old is left alone.
+    std::filesystem::permissions(dir.file("v2.sdf"), std::filesystem::perms::owner_read);
+    writeBytes(dir.file("Qr~temp1234!"), "mine");
     ScriptPrompts prompts;
     prompts.answers = {true};
     SdfDataSet ds;
-    try {
-        ds.ExecLoadHeader(dir.file("v2.sdf"), prompts);
-        FAIL();
-    } catch (const CalcError& e) {
-        EXPECT_EQ(std::string(e.what()), dir.file("Qr~temp1234!") + " に書き込めません");
-    }
+    EXPECT_EQ(testing::thrownMessage([&] { ds.ExecLoadHeader(dir.file("v2.sdf"), prompts); }),
+              dir.file("v2.sdf") + " に書き込めません");
     EXPECT_EQ(readBytes(dir.file("v2.sdf")), original);
+    EXPECT_EQ(readBytes(dir.file("Qr~temp1234!")), "mine");
     EXPECT_EQ(ds.Nch, 0);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.file("")))
+        ++entries;
+    EXPECT_EQ(entries, 2);  // no temporary file left
 }
 
 TEST(SdfUpdate, Version1IntervalsInMillisecondsGetTheirLargestUnits) {
