@@ -49,6 +49,16 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         return 1;
     } catch (const ExitStatus& e) {
         return e.status;
+    } catch (const std::exception& e) {
+        // The last resort: whatever else goes wrong ends with its message, never with abort().
+        err << "nagiro-cli: " << e.what() << '\n';
+        return 1;
+    }
+    // Output that could not be written (a full disk, a closed pipe) is a failure too.
+    out.flush();
+    if (!out) {
+        err << "nagiro-cli: the output could not be written\n";
+        return 1;
     }
     return 0;
 }

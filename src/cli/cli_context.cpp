@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "common/calc_error.h"
+#include "settings/ini_file.h"
 #include "timeseries/sdf_data_set.h"
 
 namespace nagiro::cli {
@@ -36,8 +37,14 @@ OutputFormat CliContext::outputFormat() const {
 
 CoefficientEditor CliContext::loadCoefficients() const {
     CoefficientEditor editor;
-    if (!settingsPath.empty())
-        editor.readParameters(settingsPath);
+    if (settingsPath.empty())
+        return editor;
+    // A settings file named on the command line that cannot be read is an error: going on with
+    // the design values would give other numbers than the user asked for.
+    const IniFile ini = IniFile::load(settingsPath);
+    if (ini.unreadable())
+        throw CalcError("--settings: " + settingsPath + " cannot be read");
+    editor.readParameters(ini);
     return editor;
 }
 

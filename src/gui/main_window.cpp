@@ -1,5 +1,8 @@
 #include "main_window.h"
 
+#include <QScreen>
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -14,6 +17,7 @@
 #include "directional_tab.h"
 #include "graph_window.h"
 #include "qt_prompts.h"
+#include "settings/ini_file.h"
 #include "steady_wave_tab.h"
 #include "table_window.h"
 #include "toolbar_icons.h"
@@ -306,9 +310,23 @@ void MainWindow::loadSettings() {
     settings_.graphAxisTitle = toSetting(graphWindow_->axisTitleFont());
     if (iniFL_.empty())
         return;
-    loadMainWindowSettings(iniFL_, settings_);
-    resize(settings_.window.width, settings_.window.height);
-    move(settings_.window.left, settings_.window.top);
+    const IniFile ini = IniFile::load(iniFL_);
+    if (ini.unreadable()) {
+        prompts_->information("設定ファイル " + iniFL_ + " を読めません。既定の値で始めます。");
+        return;
+    }
+    readMainWindowSettings(ini, settings_);
+    // The stored geometry is kept on the screen: a size beyond it would make a window of
+    // gigabytes and lock the desktop, a position outside it a window nobody can reach.
+    const QRect area =
+        screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
+    WindowGeometry& g = settings_.window;
+    g.width = std::clamp(g.width, 1, area.width());
+    g.height = std::clamp(g.height, 1, area.height());
+    g.left = std::clamp(g.left, area.left(), area.left() + area.width() - g.width);
+    g.top = std::clamp(g.top, area.top(), area.top() + area.height() - g.height);
+    resize(g.width, g.height);
+    move(g.left, g.top);
     graphWindow_->setTitleFont(fromSetting(settings_.graphTitle, graphWindow_->titleFont()));
     graphWindow_->setAxisTitleFont(
         fromSetting(settings_.graphAxisTitle, graphWindow_->axisTitleFont()));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -133,6 +136,34 @@ TEST_F(MainWindowTest, AStoredSizeSmallerThanTheDesignSizeIsIgnored) {
     EXPECT_EQ(w->height(), WindowGeometry{}.height);
     EXPECT_EQ(w->x(), 5);
     EXPECT_EQ(w->y(), 6);
+}
+
+TEST_F(MainWindowTest, AHugeStoredGeometryIsKeptOnTheScreen) {
+    // Width=2147483647 once made a window of gigabytes that locked the desktop for seconds and
+    // was saved back.
+    settings.write("[Main]\nWidth=2147483647\nHeight=2147483647\nLeft=-50000\nTop=99999\n");
+    auto w = open();
+    const QRect area = w->screen()->availableGeometry();
+    EXPECT_LE(w->width(), area.width());
+    EXPECT_LE(w->height(), area.height());
+    EXPECT_GE(w->x(), area.left());
+    EXPECT_LE(w->y() + w->height(), area.top() + area.height());
+    w->close();
+    const std::string saved = settings.read();
+    EXPECT_EQ(saved.find("2147483647"), std::string::npos) << saved;
+}
+
+TEST_F(MainWindowTest, AnUnreadableSettingsFileStartsFromTheDefaultsAndSaysSo) {
+    std::filesystem::create_directory(settings.path());  // reads fail, also for root
+    auto w = open();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "information: 設定ファイル " + settings.path() +
+                          " を読めません。既定の値で始めます。");
+    EXPECT_EQ(cell(*w, 1, 1), "70.883");
+    log.clear();
+    w->close();  // and it is never replaced
+    EXPECT_EQ(log, std::vector<std::string>{"error: " + settings.path() + " に書き込めません"});
+    EXPECT_TRUE(std::filesystem::is_directory(settings.path()));
 }
 
 TEST_F(MainWindowTest, CoefficientSetIsReadAtStartUp) {
