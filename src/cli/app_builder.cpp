@@ -33,6 +33,29 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addDirectionalCommand(app, context, streams);
 }
 
+namespace {
+
+// The first word of the command line that is neither an option, nor the value of a global
+// option, nor a subcommand: a mistyped subcommand ("" when there is none).
+std::string unknownSubcommand(CLI::App& app, int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.rfind("-", 0) == 0) {
+            if ((word == "--settings" || word == "--format" || word == "--answer") && i + 1 < argc)
+                ++i;
+            continue;
+        }
+        for (const CLI::App* sub : app.get_subcommands({})) {
+            if (sub->get_name() == word)
+                return "";
+        }
+        return word;
+    }
+    return "";
+}
+
+}  // namespace
+
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"nagiro-cli", "nagiro-cli"};
     CliContext context;
@@ -40,12 +63,19 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
+        if (const std::string unknown = unknownSubcommand(app, argc, argv); !unknown.empty()) {
+            err << "unknown subcommand '" << unknown << "' (";
+            for (size_t i = 0; i < app.get_subcommands({}).size(); ++i)
+                err << (i ? ", " : "") << app.get_subcommands({})[i]->get_name();
+            err << ")\n";
+            return kUsageErrorStatus;
+        }
         // Help and version exit with 0; every usage error with 2, the status the README promises
         // (CLI11's own codes differ by error kind).
         const int status = app.exit(e, out, err);
         return status == 0 ? 0 : kUsageErrorStatus;
     } catch (const CalcError& e) {
-        err << e.what() << '\n';
+        err << errorText(e) << '\n';
         return 1;
     } catch (const ExitStatus& e) {
         return e.status;

@@ -91,12 +91,12 @@ BatchRun runRow(const std::string& subcommand, const std::vector<std::string>& h
     } catch (const CLI::ParseError& e) {
         run.error = e.what();
     } catch (const CalcError& e) {
-        run.error = e.what();
+        run.error = errorText(e);
     }
     if (!collector.reports().empty()) {
         run.report = collector.reports().front();
-        if (run.error.empty())
-            run.error = run.report->result.failure;
+        if (std::optional<CalcError> e = errorOf(run.report->result); run.error.empty() && e)
+            run.error = errorText(*e);
     } else if (run.error.empty()) {
         run.error = "no result";
     }

@@ -44,7 +44,13 @@ CoefficientEditor CliContext::loadCoefficients() const {
     const IniFile ini = IniFile::load(settingsPath);
     if (ini.unreadable())
         throw CalcError("--settings: " + settingsPath + " cannot be read");
-    editor.readParameters(ini);
+    try {
+        editor.readParameters(ini);
+    } catch (const CalcError& e) {
+        CalcError named(settingsPath + ": " + e.what(), e.allowed());
+        named.setInput("settings");
+        throw named;
+    }
     return editor;
 }
 

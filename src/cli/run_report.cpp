@@ -107,8 +107,40 @@ void deliverReport(const CliContext& context, Streams streams, const RunReport& 
         return;
     }
     printReport(streams.out, report, context.outputFormat());
-    if (report.result.failed())
-        throw CalcError(report.result.failure);
+    if (std::optional<CalcError> e = errorOf(report.result))
+        throw *e;
+}
+
+std::optional<CalcError> errorOf(const CalculationResult& r) {
+    if (r.failed()) {
+        CalcError e(r.failure, r.failureAllowed);
+        e.setInput(r.failureInput);
+        return e;
+    }
+    if (!r.silentStopInput.empty()) {
+        CalcError e(r.silentStopRule);
+        e.setInput(r.silentStopInput);
+        return e;
+    }
+    return std::nullopt;
+}
+
+std::string errorText(const CalcError& e) {
+    // An echo of a huge text is shortened: the message stays readable in a terminal.
+    std::string message = e.what();
+    const size_t open = message.find('\'');
+    const size_t close = message.rfind('\'');
+    if (open != std::string::npos && close > open + 64) {
+        size_t cut = open + 1 + 40;
+        while (cut < close && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80)
+            ++cut;  // never inside a UTF-8 character
+        message = message.substr(0, cut) + "…(" + std::to_string(close - open - 1) + " bytes)" +
+                  message.substr(close);
+    }
+    std::string text = e.input().empty() ? message : "--" + e.input() + ": " + message;
+    if (!e.allowed().empty())
+        text += " (allowed: " + e.allowed() + ")";
+    return text;
 }
 
 }  // namespace nagiro::cli

@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +38,15 @@ void printReport(std::ostream& out, const RunReport& report, OutputFormat format
 std::string fullPrecision(double value);
 
 // Hands the report over: to the batch collector when one is set, otherwise printed; a run that
-// failed then throws its message (status 1). A run the user stopped at a question is no
-// failure.
+// failed, or that the program stops without a word (an input <= 0), then throws its message
+// naming the input (status 1). A run the user stopped at a question is no failure.
 void deliverReport(const CliContext& context, Streams streams, const RunReport& report);
+
+// The result's failure, or its silent stop, as an error naming its input.
+std::optional<CalcError> errorOf(const CalculationResult& r);
+
+// A failure as the command line prints it: "--option: message (allowed: …)", a huge echoed
+// text shortened.
+std::string errorText(const CalcError& e);
 
 }  // namespace nagiro::cli

@@ -5,7 +5,9 @@
 
 #include "commands.h"
 #include "common/calc_error.h"
+#include "common/field_parse.h"
 #include "common/messages.h"
+#include "common/replacement_file.h"
 #include "controllers/steady_wave_controller.h"
 
 namespace nagiro::cli {
@@ -21,7 +23,8 @@ struct SteadyOptions {
 // The graph series as a CSV table: the export titles as the header, then one row per point
 // with x and the y of every active series (the steady-wave series share their x values).
 void writeGraphCsv(const std::string& path, const ChartModel& chart) {
-    std::ofstream out(path, std::ios::binary);
+    ReplacementFile file(path);
+    std::ofstream out(file.tempPath(), std::ios::binary);
     if (!out)
         throw CalcError(msg::fill(msg::kCannotWrite, path));
     std::vector<std::size_t> active;
@@ -52,8 +55,10 @@ void writeGraphCsv(const std::string& path, const ChartModel& chart) {
         }
         out << '\n';
     }
+    out.close();
     if (!out)
         throw CalcError(msg::fill(msg::kCannotWrite, path));
+    file.commit();
 }
 
 }  // namespace
@@ -74,6 +79,20 @@ void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams) {
         if (inputs.graph.ucProfile && (inputs.graph.surfaceLevel || inputs.graph.velocity)) {
             throw CLI::ValidationError("--profile",
                                        "cannot be combined with --surface or --velocity");
+        }
+        // The program draws nothing for these without a word; a file asked for must not come
+        // out empty or not at all.
+        if (!options->graphCsv.empty() && !inputs.graph.any()) {
+            CalcError e("needs a graph: --surface, --velocity or --profile");
+            e.setInput("graph-csv");
+            throw e;
+        }
+        if (inputs.graph.any()) {
+            if (const auto n = tryReadInt(inputs.outputNumPoint); n && *n < 1) {
+                CalcError e("must be at least 1 to draw a graph, not " + inputs.outputNumPoint);
+                e.setInput("points");
+                throw e;
+            }
         }
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         RunReport report;

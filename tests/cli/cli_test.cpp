@@ -175,11 +175,13 @@ TEST(CliBatch, AFailedRowGetsItsMessageAndTheOthersGoOn) {
     ASSERT_LT(column("wavelength"), header.size());
     EXPECT_EQ(rows[1].back(), "");
     EXPECT_NEAR(std::stod(rows[1][column("wavelength")]), 70.883, 5e-4);
-    EXPECT_EQ(rows[2].back(), "'x' は浮動小数点数ではありません");
+    EXPECT_EQ(rows[2].back(),
+              "--period: 'x' は浮動小数点数ではありません (allowed: a decimal number)");
     EXPECT_EQ(rows[2][column("wavelength")], "");
     EXPECT_EQ(rows[3][column("depth")], "12");
     EXPECT_EQ(rows[3].back(), "");
-    EXPECT_NE(r.err.find("row 2: 'x' は浮動小数点数ではありません"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("row 2: --period: 'x' は浮動小数点数ではありません"), std::string::npos)
+        << r.err;
 }
 
 TEST(CliBatch, FlagAndChoiceColumns) {
@@ -212,14 +214,67 @@ TEST(CliBatch, CsvReaderQuotesAndLineEnds) {
 TEST(CliSteady, ConversionErrorOnStderrWithNonZeroStatus) {
     CliRun r = run({"steady", "--period", "x"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "'x' は浮動小数点数ではありません\n");
+    EXPECT_EQ(r.err, "--period: 'x' は浮動小数点数ではありません (allowed: a decimal number)\n");
     EXPECT_EQ(r.out, "");
 }
 
-TEST(CliSteady, NonPositiveInputLeavesTheHeaderOnly) {
-    CliRun r = run({"steady", "--height", "0"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "項目\t値\n");
+// The program stops without a word on a depth, period or height <= 0; the command line names
+// the input and fails.
+TEST(CliSteady, NonPositiveInputIsNamedAndFails) {
+    for (const char* option : {"--depth", "--period", "--height"}) {
+        for (const char* value : {"0", "-0", "-1"}) {
+            CliRun r = run({"steady", option, value});
+            EXPECT_EQ(r.status, 1) << option << value;
+            EXPECT_EQ(r.out, "項目\t値\n");
+            EXPECT_EQ(r.err, std::string(option) + ": must be greater than 0\n");
+        }
+    }
+}
+
+// Every message names what is wrong: the option, what it allows, a shortened echo; no INF or
+// NAN ever reaches the output.
+TEST(CliSteady, MessagesNameTheInputAndItsRange) {
+    const std::string longText(200, 'x');
+    const struct {
+        std::vector<const char*> args;
+        std::string err;
+    } cases[] = {
+        {{"steady", "--theory", "fourier", "--order", "-1"},
+         "--order: 範囲チェックエラー (allowed: 0 to 65535, not -1)\n"},
+        {{"steady", "--points", "99999999999"},
+         "--points: '99999999999' は整数ではありません (allowed: a whole number from "
+         "-2147483648 to 2147483647)\n"},
+        {{"steady", "--period", longText.c_str()},
+         "--period: '" + std::string(40, 'x') +
+             "…(200 bytes)' は浮動小数点数ではありません (allowed: a decimal number)\n"},
+        {{"steady", "--height", "1e308"}, "浮動小数点数のオーバーフロー\n"},
+        {{"steady", "--graph-csv", "g.csv"},
+         "--graph-csv: needs a graph: --surface, --velocity or --profile\n"},
+        {{"steady", "--surface", "--points", "-5", "--graph-csv", "g.csv"},
+         "--points: must be at least 1 to draw a graph, not -5\n"},
+        {{"wind", "--fetch", "abc"},
+         "--fetch: 'abc' は浮動小数点数ではありません (allowed: a decimal number)\n"},
+        {{"directional", "--theta-min", "?"},
+         "--theta-min: '?' は浮動小数点数ではありません (allowed: a decimal number)\n"},
+    };
+    for (const auto& c : cases) {
+        CliRun r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out.find("INF"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("NAN"), std::string::npos) << r.out;
+    }
+}
+
+TEST(CliSteady, AHugeGravityNeverShowsNan) {
+    auto path = std::filesystem::temp_directory_path() /
+                ("nagiro_cli_g_" + std::to_string(::getpid()) + ".ini");
+    std::ofstream(path) << "[Parameters]\nGravitational Acceleration=1e308\n";
+    CliRun r = run({"--settings", path.c_str(), "steady"});
+    std::filesystem::remove(path);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "浮動小数点数のオーバーフロー\n");
+    EXPECT_EQ(r.out.find("NAN"), std::string::npos) << r.out;
 }
 
 TEST(CliSteady, SettingsFileSuppliesTheCoefficients) {
@@ -255,6 +310,8 @@ TEST(CliConventions, UsageErrorsExitWithTwoAndNameTheFault) {
         {{"--format", "xml", "steady"}, "--format: xml not in {text,json,csv}"},
         {{"steady", "--answer", "maybe"}, "--answer: maybe not in {yes,no}"},
         {{}, "A subcommand is required"},
+        {{"--format", "csv", "steadyy"},
+         "unknown subcommand 'steadyy' (steady, header, convert, wind, directional)"},
         {{"steady", "--profile", "--surface"}, "--profile: cannot be combined"},
         {{"steady", "--theory", "bogus"}, "--theory: bogus not in {linear,stokes,cnoidal,fourier}"},
         {{"directional", "--smax-mode", "wind"}, "--smax-mode: wind not in {given,computed}"},

@@ -81,19 +81,22 @@ std::optional<int> tryReadInt(std::string_view text) {
 double readFloat(std::string_view text) {
     if (auto v = tryReadFloat(text))
         return *v;
-    throw CalcError(msg::fill(msg::kNotAFloat, text));
+    throw CalcError(msg::fill(msg::kNotAFloat, text), "a decimal number");
 }
 
 int readInt(std::string_view text) {
     if (auto v = tryReadInt(text))
         return *v;
-    throw CalcError(msg::fill(msg::kNotAnInteger, text));
+    throw CalcError(msg::fill(msg::kNotAnInteger, text),
+                    "a whole number from -2147483648 to 2147483647");
 }
 
 int readIntInRange(std::string_view text, int lo, int hi) {
     int v = readInt(text);
     if (v < lo || v > hi)
-        throw CalcError(std::string(msg::kRangeError));
+        throw CalcError(
+            std::string(msg::kRangeError),
+            std::to_string(lo) + " to " + std::to_string(hi) + ", not " + std::to_string(v));
     return v;
 }
 

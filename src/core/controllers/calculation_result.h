@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/calc_error.h"
+#include "common/fp_guard.h"
 #include "common/result_grid.h"
 
 namespace nagiro {
@@ -28,16 +29,25 @@ struct CalculationResult {
     std::vector<std::string> lines;     // text the program shows, line by line
     std::vector<std::string> warnings;  // said once, the run went on
     std::string failure;                // the user's message when the run stopped
+    std::string failureInput;           // the input it is about (an option name), if any
+    std::string failureAllowed;         // what that input allows, if known
     bool stoppedByUser = false;         // the user answered a question with "stop"
+    // A stop the program makes without a word (the steady-wave tab on a depth, period or height
+    // <= 0): the desktop program shows nothing, the command line names the input and the rule.
+    std::string silentStopInput;
+    std::string silentStopRule;
 
     bool failed() const { return !failure.empty(); }
-    // Adds a typed value and its row {label, text} of the grid.
+    // Adds a typed value and its row {label, text} of the grid. A value that is not finite
+    // stops the run with the floating-point message instead of showing INF or NAN.
     void addGridValue(ResultValue value) {
+        finite(value.value);
         grid.addRow({value.label, value.text});
         values.push_back(std::move(value));
     }
     // Adds a typed value and its line of text.
     void addLineValue(ResultValue value, std::string line) {
+        finite(value.value);
         lines.push_back(std::move(line));
         values.push_back(std::move(value));
     }
@@ -50,6 +60,8 @@ void recordFailure(Result& result, Body&& body) {
         body();
     } catch (const CalcError& e) {
         result.failure = e.what();
+        result.failureInput = e.input();
+        result.failureAllowed = e.allowed();
     }
 }
 

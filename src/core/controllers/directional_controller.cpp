@@ -24,13 +24,17 @@ namespace {
 
 void calculate(const DirectionalInputs& in, const CoefficientSet& coefficients,
                DirectionalResult& r) {
-    const double Ts = readFloat(in.ts);
-    const double U10 = readFloat(in.u10);
-    double smax = readFloat(in.smax);
-    const double thetaMin = readFloat(in.thetaMin);
-    const double thetaMax = readFloat(in.thetaMax);
-    const double thetaC1 = readFloat(in.thetaCalMin);
-    const double thetaC2 = readFloat(in.thetaCalMax);
+    const auto number = [&](std::string DirectionalInputs::*member) {
+        return readInput<DirectionalInputs>(in, member, kDirectionalTextInputs,
+                                            [](std::string_view t) { return readFloat(t); });
+    };
+    const double Ts = number(&DirectionalInputs::ts);
+    const double U10 = number(&DirectionalInputs::u10);
+    double smax = number(&DirectionalInputs::smax);
+    const double thetaMin = number(&DirectionalInputs::thetaMin);
+    const double thetaMax = number(&DirectionalInputs::thetaMax);
+    const double thetaC1 = number(&DirectionalInputs::thetaCalMin);
+    const double thetaC2 = number(&DirectionalInputs::thetaCalMax);
     CheckDirectionalInputs(Ts, thetaMin, thetaMax, thetaC1, thetaC2);
     CheckPeakPeriod(Ts, coefficients.RTp);
 

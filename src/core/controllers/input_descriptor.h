@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "common/calc_error.h"
 #include "settings/ini_file.h"
 
 namespace nagiro {
@@ -53,6 +54,22 @@ struct FlagInput {
     bool (*get)(const Inputs&);
     void (*set)(Inputs&, bool);
 };
+
+// Reads the text of member with read (readFloat, readInt, ...); a CalcError it throws names
+// the input by its option, for the command line.
+template <typename Inputs, typename Read>
+auto readInput(const Inputs& inputs, std::string Inputs::*member,
+               std::span<const TextInput<Inputs>> texts, Read read) {
+    try {
+        return read(inputs.*member);
+    } catch (CalcError& e) {
+        for (const auto& t : texts) {
+            if (t.member == member)
+                e.setInput(t.option);
+        }
+        throw;
+    }
+}
 
 // Reads the kept inputs of section, keeping the held text for whatever is missing.
 template <typename Inputs, typename Target>

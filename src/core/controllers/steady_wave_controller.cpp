@@ -42,14 +42,17 @@ bool cnoidalRangeAccepted(double Ur, double h, double H, const CoefficientSet& c
 SteadyWaveStatus steadyWaveStatus(double h, double T, double H,
                                   const CoefficientSet& coefficients) {
     SteadyWaveStatus s;
+    // A huge height or gravity overflows here: the status never shows INF or NAN.
+    FpGuard guard;
     const double k = WaveNumber(T, h, coefficients.Gravity);
     const double L = 2.0 * std::numbers::pi / k;
-    s.Ur = H * L * L / (h * h * h);
+    s.Ur = finite(H * L * L / (h * h * h));
+    s.limitHeight = finite(h * WaveBreakingLimit(L / h));
+    guard.check();
     const std::string limit = formatShortest(coefficients.UrsellLimitCnoidal);
     s.ursell = "Ur = " + formatFixed(s.Ur, 15, 1) +
                (s.Ur > coefficients.UrsellLimitCnoidal ? "(>" + limit + "：クノイド波適用範囲)"
                                                        : "(<" + limit + "：ストークス波適用範囲)");
-    s.limitHeight = h * WaveBreakingLimit(L / h);
     s.limit = formatPattern(s.limitHeight, "砕波限界波高 = 0.000 m");
     return s;
 }
@@ -151,13 +154,24 @@ SteadyWaveResult runSteadyWave(const SteadyWaveInputs& inputs, const Coefficient
     double h = 0, T = 0, H = 0, z = 0;
     int order = 0;
     recordFailure(result, [&] {
-        h = readFloat(inputs.depth);
-        T = readFloat(inputs.period);
-        H = readFloat(inputs.height);
-        z = readFloat(inputs.calDepth);
+        const auto number = [&](std::string SteadyWaveInputs::*member) {
+            return readInput<SteadyWaveInputs>(inputs, member, kSteadyWaveTextInputs,
+                                               [](std::string_view t) { return readFloat(t); });
+        };
+        h = number(&SteadyWaveInputs::depth);
+        T = number(&SteadyWaveInputs::period);
+        H = number(&SteadyWaveInputs::height);
+        z = number(&SteadyWaveInputs::calDepth);
         result.grid.reset({"項目", "値"});
-        if (T <= 0 || h <= 0 || H <= 0)
-            return;
+        // The program stops here without a word; the command line says which input.
+        for (const auto& [value, option] :
+             {std::pair{h, "depth"}, std::pair{T, "period"}, std::pair{H, "height"}}) {
+            if (!(value > 0)) {
+                result.silentStopInput = option;
+                result.silentStopRule = "must be greater than 0";
+                return;
+            }
+        }
 
         // The status bar holds the Ursell number of the same texts; it is recomputed here so
         // that the range question never depends on a stale value (after a change of g).
@@ -176,13 +190,20 @@ SteadyWaveResult runSteadyWave(const SteadyWaveInputs& inputs, const Coefficient
             return;
         }
         if (inputs.theory == WaveTheory::Fourier)
-            order = readIntInRange(inputs.order, 0, 65535);
+            order = readInput<SteadyWaveInputs>(
+                inputs, &SteadyWaveInputs::order, kSteadyWaveTextInputs,
+                [](std::string_view t) { return readIntInRange(t, 0, 65535); });
 
         result.graphShown = prepareSteadyWaveGraph(inputs.graph, inputs.theory, inputs.calDepth,
                                                    inputs.order, result.chart);
         // A text of the graph settings that is not a number stops the run before the theory.
-        const WaveGraphSettings settings =
-            readWaveGraphSettings(inputs.outputNumPoint, inputs.theta0);
+        WaveGraphSettings settings;
+        settings.numPoints = readInput<SteadyWaveInputs>(
+            inputs, &SteadyWaveInputs::outputNumPoint, kSteadyWaveTextInputs,
+            [](std::string_view t) { return readInt(t); });
+        settings.theta0 =
+            readInput<SteadyWaveInputs>(inputs, &SteadyWaveInputs::theta0, kSteadyWaveTextInputs,
+                                        [](std::string_view t) { return readFloat(t); });
         recordFailure(result, [&] {
             runTheory(inputs, h, T, H, z, order, settings, coefficients, prompts, result);
         });

@@ -7,7 +7,7 @@ namespace nagiro {
 
 void WindWaveForm::toggleDuration() {
     inputs_.isDuration = inputs_.isDuration == TDuration::drtInfinite ? TDuration::drtFinite
-                                                                          : TDuration::drtInfinite;
+                                                                      : TDuration::drtInfinite;
 }
 
 const char* WindWaveForm::durationCaption() const {
@@ -32,12 +32,16 @@ void calculate(const WindWaveInputs& in, const CoefficientSet& coefficients, Win
     const double g = coefficients.Gravity;
     // Hidden or disabled fields are not read: the deep-water box replaces the depth, and the
     // duration field counts only in the finite mode.
-    const double h = in.deepWater ? kDeepWater : readFloat(in.depth);
-    const double U = readFloat(in.windSpeed);
-    const double F = readFloat(in.fetch) * 1000.0;
-    const double zw = readFloat(in.windObsLevel);
+    const auto number = [&](std::string WindWaveInputs::*member) {
+        return readInput<WindWaveInputs>(in, member, kWindWaveTextInputs,
+                                         [](std::string_view t) { return readFloat(t); });
+    };
+    const double h = in.deepWater ? kDeepWater : number(&WindWaveInputs::depth);
+    const double U = number(&WindWaveInputs::windSpeed);
+    const double F = number(&WindWaveInputs::fetch) * 1000.0;
+    const double zw = number(&WindWaveInputs::windObsLevel);
     const double t =
-        in.isDuration == TDuration::drtFinite ? readFloat(in.duration) * 3600.0 : -1.0;
+        in.isDuration == TDuration::drtFinite ? number(&WindWaveInputs::duration) * 3600.0 : -1.0;
     // Inputs on which the travel-time loop would never end, and a negative wind speed, are
     // refused before anything is written, like a field that is not a number.
     CheckWindSpeed(U);
