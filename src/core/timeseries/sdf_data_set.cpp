@@ -220,6 +220,13 @@ IntervalInUnit MsecToLargestUnit(int32_t ms) {
     return {h / 24, tuDays};
 }
 
+void CheckScaleFactor(float value, int n, const char* name) {
+    if (!std::isfinite(value)) {
+        throw CalcError("項目 " + std::to_string(n + 1) + " の係数 " + name +
+                        " が有限の数ではありません。");
+    }
+}
+
 bool HasExtension(std::string_view path, std::string_view ext) {
     const std::string e = fs::path(std::string(path)).extension().string();
     return std::equal(e.begin(), e.end(), ext.begin(), ext.end(), [](char a, char b) {

@@ -207,6 +207,11 @@ IntervalInUnit MsecToLargestUnit(int32_t ms);
 // True when the extension of path equals ext (".SDF", ".TSD"), compared case-insensitively.
 bool HasExtension(std::string_view path, std::string_view ext);
 
+// Refuses a scale factor that is not finite: A or B of item n (from 0) would turn every sample
+// into INF or NAN, and a written one could not be read back. Throws
+// "項目 <n + 1> の係数 <name> が有限の数ではありません。".
+void CheckScaleFactor(float value, int n, const char* name);
+
 // Header texts of the data-set readers.
 namespace sdfmsg {
 inline constexpr std::string_view kFormatMismatch = "フォーマットが違います。";

@@ -129,6 +129,8 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
             ByteReader fr(item.substr(24));
             fr.read(h.A[n]);
             fr.read(h.B[n]);
+            CheckScaleFactor(h.A[n], n, "A");
+            CheckScaleFactor(h.B[n], n, "B");
         }
         if (h.AddrExt > 0 && static_cast<uint64_t>(h.AddrExt) < size) {
             // A length that runs past the end keeps the 160 bytes of the header.
@@ -176,6 +178,10 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
 bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
     if (Nch < 0 || Nch2 < 0 || Nch + Nch2 > kMaxItems || NS < 0 || Iteration < 0)
         return false;
+    for (int n = 0; n < Nch + Nch2; ++n) {
+        CheckScaleFactor(A[n], n, "A");
+        CheckScaleFactor(B[n], n, "B");
+    }
     CalcRecordSizes();
     const std::string comment = toSjis(Comment);
     if (comment.size() > 65535)

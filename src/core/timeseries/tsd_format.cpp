@@ -172,11 +172,16 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL) {
     }
     const size_t items = static_cast<size_t>(h.Nch + h.Nch2);
     auto field = [&fields](size_t n) { return n < fields.size() ? fields[n] : std::string_view(); };
-    for (size_t n = 0; n < items; ++n)
+    // A value beyond the float range (1e39) becomes INF in the float field: refused by name.
+    for (size_t n = 0; n < items; ++n) {
         h.A[n] = static_cast<float>(readFloat(field(n)));
+        CheckScaleFactor(h.A[n], static_cast<int>(n), "A");
+    }
     DataTransView(lines.next(), fields);
-    for (size_t n = 0; n < items; ++n)
+    for (size_t n = 0; n < items; ++n) {
         h.B[n] = static_cast<float>(readFloat(field(n)));
+        CheckScaleFactor(h.B[n], static_cast<int>(n), "B");
+    }
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n)
         h.ChItem[n] = fromSjis(StripQuotes(field(n)));
@@ -202,6 +207,10 @@ bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
     if (Nch < 0 || Nch2 < 0 || Nch + Nch2 > kMaxItems || SampInterUnit >= TimeUnitTable.size() ||
         BurstInterUnit >= TimeUnitTable.size()) {
         return false;
+    }
+    for (int n = 0; n < Nch + Nch2; ++n) {
+        CheckScaleFactor(A[n], n, "A");
+        CheckScaleFactor(B[n], n, "B");
     }
     std::string startTime;
     try {

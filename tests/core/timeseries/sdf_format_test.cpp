@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 
 #include "common/calc_error.h"
@@ -395,6 +397,22 @@ TEST(SdfUpdate, OldFileShorterThanItsHeaderIsAFileErrorAndStaysAsItWas) {
     EXPECT_EQ(ds.NS, 0);
 }
 
+TEST(SdfWrite, ANonFiniteScaleFactorIsRefusedBeforeAnythingIsWritten) {
+    for (const char* kind : {"x.sdf", "x.tsd"}) {
+        ScratchDir dir;
+        ScriptPrompts prompts;
+        SdfDataSet ds;
+        ds.Nch = 1;
+        ds.NS = 1;
+        ds.Iteration = 1;
+        ds.A[0] = INFINITY;
+        EXPECT_EQ(testing::thrownMessage([&] { ds.SaveHeaderAs(dir.file(kind), prompts); }),
+                  "項目 1 の係数 A が有限の数ではありません。")
+            << kind;
+        EXPECT_FALSE(std::filesystem::exists(dir.file(kind))) << kind;
+    }
+}
+
 TEST(SdfUpdate, AFileThatCannotBeReplacedIsAFileError) {
     ScratchDir dir;
     const std::string original = version2File();
@@ -516,6 +534,14 @@ std::vector<HostileCase> hostileFiles() {
          "データが足りません。"},
         {"item records missing", header(8, 0, 1, 1) + item, "データが足りません。"},
         {"no data area", header(1, 0, 4, 1) + item, "データが足りません。"},
+        {"scale factor NaN",
+         header(1, 0, 1, 1) + itemRecord("x", "m", std::nanf(""), 0.0f) + std::string(224, ' ') +
+             goodData,
+         "項目 1 の係数 A が有限の数ではありません。"},
+        {"offset infinite",
+         header(1, 0, 1, 1) + itemRecord("x", "m", 1.0f, INFINITY) + std::string(224, ' ') +
+             goodData,
+         "項目 1 の係数 B が有限の数ではありません。"},
     };
 }
 
