@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -229,6 +231,56 @@ TEST_F(TimeSeriesCli, AnOldVersionInputIsUpdatedOnlyWithItsOwnOption) {
     std::ifstream updated(file("v3.sdf"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(updated), {}), original);
     EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"v3.sdf"});
+}
+
+// kill -9 during a conversion: the target is either absent or whole, never truncated; the next
+// run to the same target succeeds and clears the temporary file the killed one left.
+TEST_F(TimeSeriesCli, AKilledConvertLeavesNoTruncatedFileAndNoTemporaryAfterTheNextRun) {
+    {
+        SilentPrompts prompts;
+        SdfDataSet ds;
+        ds.Nch = 2;
+        ds.NS = 20000;
+        ds.DT = 1;
+        ds.SampInterUnit = tuSec;
+        ds.Iteration = 30;
+        ds.BurstInterval = 1;
+        ds.BurstInterUnit = tuDays;
+        ds.A[0] = ds.A[1] = 0.01f;
+        ds.ReserveMemArea();
+        ASSERT_TRUE(ds.SaveHeaderAs(file("big.sdf"), prompts));
+        for (int k = 0; k < ds.Iteration; ++k) {
+            for (int i = 0; i < ds.NS; ++i)
+                ds.DataInt[0][i] = ds.DataInt[1][i] = static_cast<int16_t>((i * 7 + k) % 3000);
+            ASSERT_TRUE(ds.WriteSDFData(k));
+        }
+    }
+    const std::string in = file("big.sdf"), out = file("big.tsd");
+    for (int delayMs : {5, 20, 60}) {
+        std::filesystem::remove(out);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const char* args[] = {"nagiro-cli", "convert", in.c_str(), out.c_str()};
+            std::ostringstream o, e;
+            ::_exit(runCli(4, args, o, e));
+        }
+        ::usleep(static_cast<useconds_t>(delayMs) * 1000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (std::filesystem::exists(out)) {
+            // Finished before the kill: then it is whole.
+            SilentPrompts prompts;
+            SdfDataSet back;
+            ASSERT_TRUE(back.ExecLoadHeader(out, prompts)) << delayMs;
+            EXPECT_EQ(back.Iteration, 30);
+            EXPECT_TRUE(back.LoadBlockData(29, prompts)) << delayMs;
+        }
+        CliRun again = run({"--answer", "yes", "convert", in.c_str(), out.c_str()});
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"big.sdf", "big.tsd"})) << delayMs;
+    }
 }
 
 }  // namespace
