@@ -324,6 +324,15 @@ TEST(CliConventions, UsageErrorsExitWithTwoAndNameTheFault) {
     }
 }
 
+// Output that cannot be written (a full disk, a closed pipe) is a failure, not a success.
+TEST(CliConventions, AnUnwritableOutputFails) {
+    const char* args[] = {"nagiro-cli", "steady"};
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(runCli(2, args, out, err), 1);
+    EXPECT_EQ(err.str(), "nagiro-cli: the output could not be written\n");
+}
+
 TEST(CliConventions, VersionPrintsTheProgramVersion) {
     CliRun r = run({"--version"});
     EXPECT_EQ(r.status, 0);
