@@ -140,10 +140,11 @@ TEST_F(FourierRunTest, DefaultRowsAsShown) {
     EXPECT_NEAR(o.Umin, -0.993, 5e-4);
 }
 
-TEST_F(FourierRunTest, BeyondTheBreakingLimitFailsWithTheSolverMessage) {
-    inputs.height = "7.5";  // the limiting height is 6.562 m
+TEST_F(FourierRunTest, BeyondTheBreakingLimitFailsWithTheLimitMessage) {
+    inputs.height = "7.5";  // above 6.562 m (linear wavelength) and 6.79 m (its own)
     inputs.graph.surfaceLevel = true;
-    EXPECT_EQ(run(), "ガウス消去法でエラー発生");
+    EXPECT_EQ(run().rfind("波高 7.500 m は砕波限界波高を超えています。\n", 0), 0u)
+        << result.failure;
     EXPECT_FALSE(result.solved);
     EXPECT_EQ(result.grid.rows.size(), 1u);
     EXPECT_EQ(result.chart.series[0].size(), 0u);
@@ -194,7 +195,7 @@ TEST_F(FourierRunTest, BadPhaseTextStopsBeforeTheTheoryAlsoWithoutAGraph) {
 TEST_F(FourierRunTest, HugeOrderIsRefusedInsteadOfExhaustingMemory) {
     inputs.order = "65535";
     const std::string message = run();
-    EXPECT_NE(message.find("1000"), std::string::npos) << message;
+    EXPECT_EQ(message, "次数Nは1～200で指定して下さい。");
     EXPECT_EQ(result.grid.rows.size(), 1u);
 }
 
