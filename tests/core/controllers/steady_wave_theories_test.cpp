@@ -151,6 +151,24 @@ TEST_F(FourierRunTest, BeyondTheBreakingLimitFailsWithTheLimitMessage) {
     EXPECT_TRUE(log.empty());  // told once, as the failure
 }
 
+// A long steep wave whose series has not converged at N = 20 is solved at a higher order, and
+// the run says so once; the defaults keep their order without a word.
+TEST_F(FourierRunTest, RaisedOrderIsReported) {
+    EXPECT_EQ(run(), "");
+    EXPECT_TRUE(result.warnings.empty());
+    inputs.depth = "10";
+    inputs.period = "40.39";
+    inputs.height = "7.16";
+    EXPECT_EQ(run(), "");
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].rfind("次数N=20ではフーリエ係数が十分に減衰しないため、次数N=", 0),
+              0u)
+        << result.warnings[0];
+    EXPECT_EQ(result.grid.rows.size(), 8u);
+    EXPECT_EQ(result.grid.rows[5][1], "-0.385");  // the lowest point of the surface
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(FourierRunTest, GraphPhaseAdvancesFromTheTrough) {
     inputs.graph.surfaceLevel = true;
     inputs.graph.velocity = true;
