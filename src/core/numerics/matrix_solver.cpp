@@ -55,10 +55,11 @@ bool GaussEliminationPivoted(int n, TMatrix& M) {
             for (int l = j; l <= n; ++l)
                 std::swap(a[l], b[l]);
         }
-        const double* pivotRow = M[j];
+        // Distinct rows never overlap: __restrict lets the compiler vectorise the update.
+        const double* __restrict pivotRow = M[j];
         const double p = pivotRow[j];
         for (int i = j + 1; i < n; ++i) {
-            double* row = M[i];
+            double* __restrict row = M[i];
             const double m = row[j] / p;
             if (m == 0.0)
                 continue;

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "numerics/breaking_limit.h"
-#include "numerics/matrix_solver.h"
 #include "numerics/stream_function_checks.h"
 #include "numerics/stream_function_scaled_system.h"
 #include "numerics/stream_function_surface.h"
@@ -88,7 +87,7 @@ NewtonResult newton(ScaledStreamFunctionSystem& system, std::vector<double>& x, 
                 return result;  // from a close start, a residual that grows does not converge
         }
         previous = residual;
-        if (!GaussEliminationPivoted(n, J))
+        if (!solveScaledNewtonSystem(col, J))
             return result;
         double etaStep = 0;
         for (int m = 0; m <= col.N; ++m)

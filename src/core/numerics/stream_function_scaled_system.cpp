@@ -16,6 +16,8 @@ constexpr double kPi = std::numbers::pi;
 void ScaledHyperbolic::setWaveNumber(double k) {
     for (std::size_t i = 1; i < t.size(); ++i)
         t[i] = std::tanh(static_cast<double>(i) * k);
+    for (std::size_t i = 1; i < t.size(); ++i)
+        step_[i] = 1.0 / (1.0 + t[i] * t[1]);
 }
 
 void ScaledHyperbolic::evaluate(double k, double Y) {
@@ -33,9 +35,8 @@ void ScaledHyperbolic::evaluate(double k, double Y) {
     C[1] = rc;
     // sinh((i+1)x)/cosh((i+1)k) = (Si·cosh x + Ci·sinh x)/cosh k / (1 + ti·t1), x = kY.
     for (int i = 1; i < N; ++i) {
-        const double scale = 1.0 / (1.0 + t[i] * t[1]);
-        S[i + 1] = (S[i] * rc + C[i] * rs) * scale;
-        C[i + 1] = (C[i] * rc + S[i] * rs) * scale;
+        S[i + 1] = (S[i] * rc + C[i] * rs) * step_[i];
+        C[i + 1] = (C[i] * rc + S[i] * rs) * step_[i];
     }
 }
 
@@ -130,6 +131,68 @@ void ScaledStreamFunctionSystem::assemble(const std::vector<double>& x, double H
     (*J)[rowPeriod][col.k()] = -2.0 * kPi / (k * k);
     for (int row = 0; row < n; ++row)
         (*J)[row][n] = -r[row];
+}
+
+bool solveScaledNewtonSystem(const ScaledLayout& col, TMatrix& J) {
+    const int N = col.N;
+    const int n = col.size();
+    const int m = N + 4;      // reduced unknowns: b1 … bN, c, k, Q, R
+    const int first = N + 1;  // their first column in J
+    const int rowMean = 2 * N + 2;
+    const int rowHeight = 2 * N + 3;
+    const int rowPeriod = 2 * N + 4;
+    TMatrix M(m, m + 1);
+    std::vector<int> pivotRow(N + 1);
+    // Row j of M: the other row of ηj once ηj is eliminated with its pivot row. The mean-level
+    // and height rows take ηj = (rhs − Σ pivot-row·y)/pivot from every pivot row.
+    double* mean = M[N + 1];
+    double* height = M[N + 2];
+    mean[m] = J[rowMean][n];
+    height[m] = J[rowHeight][n];
+    for (int j = 0; j <= N; ++j) {
+        const int kin = j, dyn = N + 1 + j;
+        const bool kinPivot = std::fabs(J[kin][col.eta(j)]) >= std::fabs(J[dyn][col.eta(j)]);
+        const double* p = J[kinPivot ? kin : dyn];
+        const double* o = J[kinPivot ? dyn : kin];
+        pivotRow[j] = kinPivot ? kin : dyn;
+        const double pivot = p[col.eta(j)];
+        if (!(std::fabs(pivot) > 1e-300))
+            return false;
+        const double factor = o[col.eta(j)] / pivot;
+        double* reduced = M[j];
+        for (int l = 0; l < m; ++l)
+            reduced[l] = o[first + l] - factor * p[first + l];
+        reduced[m] = o[n] - factor * p[n];
+        const double wMean = J[rowMean][col.eta(j)] / pivot;
+        const double wHeight = J[rowHeight][col.eta(j)] / pivot;
+        for (int l = 0; l < m; ++l) {
+            mean[l] -= wMean * p[first + l];
+            height[l] -= wHeight * p[first + l];
+        }
+        mean[m] -= wMean * p[n];
+        height[m] -= wHeight * p[n];
+    }
+    double* period = M[N + 3];
+    for (int l = 0; l <= m; ++l)
+        period[l] = J[rowPeriod][l == m ? n : first + l];
+    if (!GaussEliminationPivoted(m, M))
+        return false;
+    std::vector<double> y(m);
+    for (int l = 0; l < m; ++l)
+        y[l] = M[l][m];
+    std::vector<double> eta(N + 1);
+    for (int j = 0; j <= N; ++j) {
+        const double* p = J[pivotRow[j]];
+        double sum = p[n];
+        for (int l = 0; l < m; ++l)
+            sum -= p[first + l] * y[l];
+        eta[j] = sum / p[col.eta(j)];
+    }
+    for (int j = 0; j <= N; ++j)
+        J[col.eta(j)][n] = eta[j];
+    for (int l = 0; l < m; ++l)
+        J[first + l][n] = y[l];
+    return true;
 }
 
 std::vector<double> scaledLinearWave(int N, double T, double H) {

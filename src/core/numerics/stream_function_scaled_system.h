@@ -30,9 +30,12 @@ namespace nagiro {
 struct ScaledHyperbolic {
     std::vector<double> S, C;  // [1] … [N]; [0] unused
     std::vector<double> t;     // tanh(i·k)
-    explicit ScaledHyperbolic(int N) : S(N + 1), C(N + 1), t(N + 1) {}
+    explicit ScaledHyperbolic(int N) : S(N + 1), C(N + 1), t(N + 1), step_(N + 1) {}
     void setWaveNumber(double k);  // fills t; call before evaluate()
     void evaluate(double k, double Y);
+
+  private:
+    std::vector<double> step_;  // cosh(i·k)·cosh(k)/cosh((i+1)·k) = 1/(1 + ti·t1)
 };
 
 // The unknowns in column order: η0 … ηN, b1 … bN, c, k, Q, R.
@@ -68,6 +71,15 @@ class ScaledStreamFunctionSystem {
     std::vector<double> w_;                    // trapezoidal weights summing to 1
     ScaledHyperbolic hyp_;
 };
+
+// Solves the Newton system J·δ = −r of these equations (J as assemble() leaves it, the negated
+// residual in its last column) and leaves δ in that column, in the order of the unknowns. Each
+// elevation ηj appears only in its own kinematic and dynamic rows and in the mean-level and
+// height rows, so it is eliminated first with whichever of its two rows has the larger
+// coefficient; the remaining N + 4 unknowns (b, c, k, Q, R) are found by Gaussian elimination
+// with partial pivoting, in about an eighth of the work of the full system. False when the
+// system is singular.
+bool solveScaledNewtonSystem(const ScaledLayout& layout, TMatrix& J);
 
 // The linear wave of height H and period T in these units (the start of a continuation).
 std::vector<double> scaledLinearWave(int N, double T, double H);

@@ -95,6 +95,32 @@ TEST(ScaledStreamFunctionSystem, JacobianMatchesFiniteDifferences) {
     }
 }
 
+// The condensed solve (elevations eliminated first) gives the solution of the full system.
+TEST(ScaledStreamFunctionSystem, CondensedSolveMatchesTheFullSystem) {
+    struct Case {
+        std::string name;
+        int N;
+        double T, H;
+    };
+    for (const Case& c : {Case{"deep", 8, 2.0, 0.05}, Case{"intermediate", 20, 8.0, 0.4},
+                          Case{"long", 32, 40.0, 0.3}}) {
+        ScaledStreamFunctionSystem system(c.N, c.T);
+        const ScaledLayout col = system.layout();
+        const int n = col.size();
+        TMatrix J(n, n + 1);
+        std::vector<double> r;
+        system.assemble(perturbedLinearWave(c.N, c.T, c.H), c.H, r, &J);
+        TMatrix full = J;
+        ASSERT_TRUE(GaussEliminationPivoted(n, full)) << c.name;
+        ASSERT_TRUE(solveScaledNewtonSystem(col, J)) << c.name;
+        double largest = 0;
+        for (int m = 0; m < n; ++m)
+            largest = std::max(largest, std::fabs(full[m][n]));
+        for (int m = 0; m < n; ++m)
+            EXPECT_NEAR(J[m][n], full[m][n], 1e-10 * largest) << c.name << " unknown " << m;
+    }
+}
+
 // The linear start satisfies the equations up to second order in the height.
 TEST(ScaledStreamFunctionSystem, LinearWaveIsASolutionToFirstOrder) {
     const int N = 12;
