@@ -1,5 +1,5 @@
 // Fourier-approximation solutions: the start-up defaults (N = 20, a single height stage of the
-// stated stepping), a steep wave of intermediate depth (N = 32), and long waves, which the
+// direct stepping), a steep wave of intermediate depth (N = 32), and long waves, which the
 // height continuation solves: the reported d = 2 m, T = 12 s, H = 0.5 m, and near-breaking
 // waves at 95 % of the limiting height at their own wavelength (L/d about 26 and 75). Goals:
 // the defaults well under a millisecond, the near-breaking long wave (L/d 26) under 10 ms.

@@ -4,7 +4,7 @@
 // numerical solution of steady water wave problems", Computers & Geosciences 14(3). In this
 // form no term overflows at any depth or order: the hyperbolic functions only enter as the
 // ratios below, which stay near e^(i·k·η). The continuation of steep and long waves solves
-// these equations; the stated height stepping keeps its own, unscaled ones.
+// these equations; the direct height stepping keeps its own, unscaled ones.
 //   lengths in units of d, velocities of √(g·d), times of √(d/g)
 //   N        order;  θj = j·π/N (j = 0 … N) collocation phases from the crest to the trough
 //   ηj       surface elevation above the mean level at θj;  Yj = 1 + ηj height above the bed

@@ -234,7 +234,7 @@ StreamFunctionStatus newtonStages(StreamFunctionSolution& s, Workspace& ws,
     }
 }
 
-// A wave of the stated stepping that is a steady wave with a converged series, below the
+// A wave of the direct stepping that is a steady wave with a converged series, below the
 // limiting height at its own wavelength.
 bool acceptedAsIs(const StreamFunctionSolution& s, double H) {
     const double kLinear = WaveNumber(s.T, s.d, s.g);
@@ -297,11 +297,11 @@ StreamFunctionStatus solveStreamFunction(int N, double d, double T, double H, do
         schedule.first -= schedule.step;
         ++schedule.stages;
     }
-    const StreamFunctionStatus stated = newtonStages(s, ws, schedule);
-    if (stated == StreamFunctionStatus::Converged && acceptedAsIs(s, H))
-        return stated;
+    const StreamFunctionStatus direct = newtonStages(s, ws, schedule);
+    if (direct == StreamFunctionStatus::Converged && acceptedAsIs(s, H))
+        return direct;
 
-    // The stated stepping failed, or found a solution of its equations that is no wave (long
+    // The direct stepping failed, or found a solution of its equations that is no wave (long
     // waves converge from the linear start to surfaces with several crests per period), or a
     // series that has not converged, or a height above the limit.
     const ContinuationResult c =

@@ -14,7 +14,7 @@
 //   mean level  Σ wj·ηj = 0 (trapezoidal weights);  height  H′ − η0 + ηN = 0;
 //   period      2π/k − c·T = 0
 // First Newton's method with the analytic Jacobian over height stages of H/10 from the first
-// height with H′/d ≤ 0.4, all stages together at most 200 steps (the stated stepping). Its
+// height with H′/d ≤ 0.4, all stages together at most 200 steps (the direct stepping). Its
 // wave is kept when it is a steady wave (stream_function_checks.h) with a converged series
 // below the limiting height; otherwise the height continuation of
 // stream_function_continuation.h solves the same equations, scaled, from a nearly linear wave.
@@ -29,7 +29,7 @@
 
 namespace nagiro {
 
-// How the solver ended. The failures of the stated stepping (SingularMatrix, ArithmeticFault,
+// How the solver ended. The failures of the direct stepping (SingularMatrix, ArithmeticFault,
 // NotConverged after its 200 steps) hand the wave to the continuation, so solveStreamFunction
 // returns only Converged, AboveBreakingLimit, OrderTooHigh or NotConverged (the continuation
 // stalled below Hmax).
@@ -42,8 +42,9 @@ enum class StreamFunctionStatus {
     OrderTooHigh,        // solved at a lower order only (solution.largestOrder)
 };
 
-// Which calculation produced the solution.
-enum class StreamFunctionRoute { StatedStepping, Continuation };
+// Which calculation produced the solution: Newton's method from linear theory over stages of
+// H/10 (its wave kept bit for bit), or the height continuation.
+enum class StreamFunctionRoute { DirectStepping, Continuation };
 
 // The largest order accepted. The system has 2N + 5 unknowns and costs O(N³) per Newton step;
 // beyond this order one solution takes longer than a moment, and long before it the system is
@@ -64,7 +65,7 @@ struct StreamFunctionSolution {
     std::vector<double> B;    // B[1] … B[N]; B[0] unused
     double c = 0, k = 0, Q = 0, R = 0;
     double L = 0;  // 2π/k of the last iterate (m)
-    StreamFunctionRoute route = StreamFunctionRoute::StatedStepping;
+    StreamFunctionRoute route = StreamFunctionRoute::DirectStepping;
     // false: B[i] is Bi of the residuals above. true (continuation): B[i] is Bi·cosh(i·k·d),
     // finite at any depth and order; the field and the residuals account for it.
     bool depthScaled = false;
@@ -78,7 +79,7 @@ struct StreamFunctionSolution {
 
 // Solves for the wave; throws CalcError "0 による浮動小数点数除算" for N = 0 and the range
 // message for N above kMaxStreamFunctionOrder. The solution holds the last iterate also when
-// the status is not Converged. Where the stated stepping converges to a steady wave with a
+// the status is not Converged. Where the direct stepping converges to a steady wave with a
 // converged series below Hmax, its solution is returned unchanged; otherwise the continuation
 // decides, and its order may be higher than N (solution.N) where the series asks for it.
 StreamFunctionStatus solveStreamFunction(int N, double d, double T, double H, double g,
@@ -125,7 +126,7 @@ std::string raisedOrderMessage(int N, int usedOrder);
 // H > Hmax, orderTooHighForWaveMessage, and "反復数:n\n繰り返し計算に失敗しました。\n条件を
 // 変えてみて下さい。" for a calculation that does not converge below Hmax (n the Newton steps
 // of the continuation; reported too: an empty table without a word would look like a
-// result). A singular system of the stated stepping ("ガウス消去法でエラー発生" once) is no
+// result). A singular system of the direct stepping ("ガウス消去法でエラー発生" once) is no
 // longer the end: the continuation solves the wave or refuses its height. eta_max and eta_min
 // are the highest and lowest points of the surface itself; Umax and Umin are at the crest and
 // trough phases.

@@ -73,7 +73,7 @@ StreamFunctionSolution perturbedState(int N) {
 TEST(StreamFunction, JacobianMatchesFiniteDifferences) {
     const int N = 8;
     const StreamFunctionSolution s = perturbedState(N);
-    ASSERT_FALSE(s.depthScaled);  // the stated stepping's own representation
+    ASSERT_FALSE(s.depthScaled);  // the direct stepping's own representation
     const TMatrix J = streamFunctionJacobian(s);
     const int n = 2 * N + 5;
     for (int col = 0; col < n; ++col) {
@@ -303,9 +303,9 @@ TEST(StreamFunction, ExtremesAreThoseOfTheSurface) {
         EXPECT_LE(field.eta(theta), w.outputs.eta_max + 1e-12) << theta;
         EXPECT_GE(field.eta(theta), w.outputs.eta_min - 1e-12) << theta;
     }
-    // A wave of the stated stepping has them at the crest and trough phases, bit for bit.
+    // A wave of the direct stepping has them at the crest and trough phases, bit for bit.
     const StreamFunctionWaveResult defaults = StreamFunctionWave(20, 10, 8, 3, 0, kG);
-    ASSERT_EQ(defaults.solution.route, StreamFunctionRoute::StatedStepping);
+    ASSERT_EQ(defaults.solution.route, StreamFunctionRoute::DirectStepping);
     const StreamFunctionField f(defaults.solution);
     EXPECT_EQ(defaults.outputs.eta_max, f.eta(0));
     EXPECT_EQ(defaults.outputs.eta_min, f.eta(kPi));
@@ -314,7 +314,7 @@ TEST(StreamFunction, ExtremesAreThoseOfTheSurface) {
 
 // Heights that no steady wave of the period has are refused with the limit at the wave's own
 // wavelength, also far above the status line's limit (8.065 m at d = 10 m, T = 60.5886 s) and
-// in deep water, where the stated stepping failed with a singular system from 14.2 m on.
+// in deep water, where the direct stepping failed with a singular system from 14.2 m on.
 TEST(StreamFunction, RefusesHeightsAboveTheLimitAtTheOwnWavelength) {
     struct Case {
         double d, T, H;
@@ -353,10 +353,10 @@ TEST(StreamFunction, RefusesHeightsAboveTheLimitAtTheOwnWavelength) {
 // beyond double precision for a steep deep-water wave (harmonic i varies like e^(i·k·H)).
 TEST(StreamFunction, OrdersAcceptedRaisedAndRefused) {
     StreamFunctionSolution s;
-    // The largest accepted order solves the default wave by the stated stepping.
+    // The largest accepted order solves the default wave by the direct stepping.
     ASSERT_EQ(solveStreamFunction(kMaxStreamFunctionOrder, 10, 8, 3, kG, s),
               StreamFunctionStatus::Converged);
-    EXPECT_EQ(s.route, StreamFunctionRoute::StatedStepping);
+    EXPECT_EQ(s.route, StreamFunctionRoute::DirectStepping);
     EXPECT_NEAR(s.L, 73.2215, 5e-4);
     try {
         solveStreamFunction(kMaxStreamFunctionOrder + 1, 10, 8, 3, kG, s);
