@@ -387,14 +387,6 @@ double StreamFunctionField::eta(double theta) const {
     return sum + E[N] * std::cos(N * theta);
 }
 
-double StreamFunctionField::etaSlope(double theta) const {
-    const int N = s.N;
-    double sum = 0;
-    for (int i = 1; i <= N - 1; ++i)
-        sum += 2.0 * i * E[i] * std::sin(i * theta);
-    return -(sum + N * E[N] * std::sin(N * theta));
-}
-
 namespace {
 
 // Σ i·k·Bi·h(i·k·y)·t(iθ) for the velocities, with h = cosh or sinh; for depth-scaled
@@ -470,10 +462,16 @@ StreamFunctionWaveResult StreamFunctionWave(int N, double d, double T, double H,
     const StreamFunctionField field(s);
     FpGuard guard;
     const double L = 2.0 * kPi / s.k;
-    // The extremes of the surface itself, not only its values at the crest and trough phases.
+    // The extremes of the surface itself, not only its values at the crest and trough phases,
+    // which are the field's own values there. Between them the same series is summed by
+    // Clenshaw's recurrence (the samples cost no cosines).
+    const SurfaceSeries surface(s.eta);
     const SurfaceExtremes extremes = findSurfaceExtremes(
-        kExtremeSamplesPerOrder * s.N, [&](double theta) { return field.eta(theta); },
-        [&](double theta) { return field.etaSlope(theta); });
+        kExtremeSamplesPerOrder * s.N,
+        [&](double theta) {
+            return theta == 0.0 || theta == kPi ? field.eta(theta) : surface(theta);
+        },
+        [&](double theta) { return surface.slope(theta); });
     wave.outputs = SteadyWaveOutputs{
         L, L / T, extremes.highest, extremes.lowest, field.u(0.0, z), field.u(kPi, z)};
     guard.check();

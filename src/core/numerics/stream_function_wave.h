@@ -99,7 +99,6 @@ struct StreamFunctionField {
     std::vector<double> E;  // E[1] … E[N]; E[0] unused
     explicit StreamFunctionField(const StreamFunctionSolution& solution);
     double eta(double theta) const;          // elevation above the mean level (m)
-    double etaSlope(double theta) const;     // dη/dθ (m/rad)
     double u(double theta, double y) const;  // horizontal velocity at y above the bed (m/s)
     double v(double theta, double y) const;  // vertical velocity (m/s)
 };
