@@ -56,8 +56,8 @@ struct NewtonResult {
 };
 
 // Newton's method on the scaled system at height H from x (updated in place). Fails on a
-// singular system, a non-finite value, a correction larger than the wave itself or the step
-// cap.
+// singular system, a non-finite value, a residual that grows, a correction of an elevation by
+// half the depth or of the wave number by half itself, the step cap or the exhausted budget.
 NewtonResult newton(ScaledStreamFunctionSystem& system, std::vector<double>& x, double H,
                     int& budget) {
     const ScaledLayout col = system.layout();
