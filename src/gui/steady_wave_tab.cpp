@@ -154,6 +154,9 @@ void SteadyWaveTabWidget::calculate() {
     // results stay. Once the grid was cleared, whatever rows were written are shown.
     if (!result.grid.rows.empty())
         showGrid(result.grid);
+    // Notes on a run that went on (a Fourier order raised where the series had not converged).
+    for (const std::string& warning : result.warnings)
+        prompts().information(warning);
     if (result.failed())
         prompts().error(result.failure);
 }

@@ -137,6 +137,8 @@ void runTheory(const SteadyWaveInputs& inputs, double h, double T, double H, dou
         }
         case WaveTheory::Fourier: {
             const StreamFunctionWaveResult wave = StreamFunctionWave(order, h, T, H, z, g);
+            if (wave.solution.N > order)
+                result.warnings.push_back(raisedOrderMessage(order, wave.solution.N));
             solved(wave.outputs);
             drawStreamFunctionWaveGraph(wave, h, T, z, settings, inputs.graph, result.chart);
             addSteadyWaveRows(inputs.theory, wave.outputs, h, result);

@@ -30,4 +30,11 @@ class TMatrix {
 // pivot is below 1e-14 in magnitude; on success column n holds the solution.
 bool GaussElimination(int n, TMatrix& M);
 
+// The same system by Gaussian elimination with partial pivoting (the largest entry of each
+// column below the diagonal becomes the pivot, rows exchanged as needed). Returns false when a
+// column has no entry above 1e-300 in magnitude or the solution is not finite; on success
+// column n holds the solution. For systems whose diagonal may vanish on the way (the
+// continuation of steep waves), where the method above would stop at a zero pivot.
+bool GaussEliminationPivoted(int n, TMatrix& M);
+
 }  // namespace nagiro

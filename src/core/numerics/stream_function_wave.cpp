@@ -7,8 +7,12 @@
 
 #include "common/calc_error.h"
 #include "common/fp_guard.h"
+#include "format/number_format.h"
 #include "numerics/breaking_limit.h"
-#include "numerics/linear_wave.h"
+#include "numerics/stream_function_checks.h"
+#include "numerics/stream_function_continuation.h"
+#include "numerics/stream_function_scaled_system.h"
+#include "numerics/stream_function_surface.h"
 #include "numerics/wave_number.h"
 
 namespace nagiro {
@@ -18,9 +22,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kMaxNewtonSteps = 200;
 constexpr double kCorrectionTolerance = 1e-5;
-// The system has 2N + 5 unknowns and costs O(N³) per Newton step: an order in the thousands
-// would take hours and gigabytes, so larger orders are refused before anything is allocated.
-constexpr int kMaxOrder = 1000;
+// Samples of the surface per order when its highest and lowest points are looked for.
+constexpr int kExtremeSamplesPerOrder = 16;
 
 // Everything the Newton loop needs, allocated once per solution so that the loop itself
 // never allocates.
@@ -161,9 +164,6 @@ struct HeightSchedule {
     double first = 0;
     double step = 0;
     int stages = 1;
-    // Start each stage from the straight-line extrapolation of the two previous solutions
-    // instead of the previous solution alone (Fenton 1988).
-    bool extrapolate = false;
 };
 
 // Linear-theory start values at height s.height.
@@ -179,31 +179,6 @@ void linearStart(StreamFunctionSolution& s, const Workspace& ws) {
         s.eta[j] = (s.height / 2.0) * ws.cosij(1, j);
     s.B.assign(N + 1, 0.0);
     s.B[1] = -s.height * kPi / (s.k * s.T * std::sinh(s.k * s.d));
-}
-
-// The unknowns as one vector in column order, and back.
-void pack(const StreamFunctionSolution& s, std::vector<double>& x) {
-    const int N = s.N;
-    for (int j = 0; j <= N; ++j)
-        x[j] = s.eta[j];
-    for (int i = 1; i <= N; ++i)
-        x[N + i] = s.B[i];
-    x[2 * N + 1] = s.c;
-    x[2 * N + 2] = s.k;
-    x[2 * N + 3] = s.Q;
-    x[2 * N + 4] = s.R;
-}
-void unpack(const std::vector<double>& x, StreamFunctionSolution& s) {
-    const int N = s.N;
-    for (int j = 0; j <= N; ++j)
-        s.eta[j] = x[j];
-    for (int i = 1; i <= N; ++i)
-        s.B[i] = x[N + i];
-    s.c = x[2 * N + 1];
-    s.k = x[2 * N + 2];
-    s.Q = x[2 * N + 3];
-    s.R = x[2 * N + 4];
-    s.L = 2.0 * kPi / s.k;
 }
 
 // Newton's method over the height stages of schedule, with at most kMaxNewtonSteps steps for
@@ -222,8 +197,6 @@ StreamFunctionStatus newtonStages(StreamFunctionSolution& s, Workspace& ws,
     FpGuard guard;
     linearStart(s, ws);
     std::vector<double> residual(n);
-    std::vector<double> current(n), previous(n);
-    int solved = 0;  // stages converged so far
     try {
         guard.check();
         for (;;) {
@@ -246,23 +219,8 @@ StreamFunctionStatus newtonStages(StreamFunctionSolution& s, Workspace& ws,
             s.L = 2.0 * kPi / s.k;
             guard.check();
             if (std::sqrt(norm2) < kCorrectionTolerance) {
-                if (stagesLeft > 1) {
+                if (stagesLeft > 1)
                     s.height += s.heightStep;
-                    if (schedule.extrapolate) {
-                        pack(s, current);
-                        if (solved > 0) {
-                            for (int m = 0; m < n; ++m) {
-                                const double next = 2.0 * current[m] - previous[m];
-                                previous[m] = current[m];
-                                current[m] = next;
-                            }
-                            unpack(current, s);
-                        } else {
-                            previous = current;
-                        }
-                    }
-                }
-                ++solved;
                 --stagesLeft;
                 if (stagesLeft == 0)
                     return StreamFunctionStatus::Converged;
@@ -276,16 +234,56 @@ StreamFunctionStatus newtonStages(StreamFunctionSolution& s, Workspace& ws,
     }
 }
 
+// A wave of the direct stepping that is a steady wave with a converged series, below the
+// limiting height at its own wavelength.
+bool acceptedAsIs(const StreamFunctionSolution& s, double H) {
+    const double kLinear = WaveNumber(s.T, s.d, s.g);
+    if (steadyWaveDefect(s.eta, H, s.k, kLinear) != WaveDefect::None)
+        return false;
+    if (surfaceTail(SurfaceSeries(s.eta), H) > kTailTolerance)
+        return false;
+    return H <= s.d * WaveBreakingLimit(2.0 * kPi / s.k / s.d);
+}
+
+// The continuation's state in the units of the solution (B scaled by cosh(i·k·d)).
+void takeContinuation(const ContinuationResult& c, StreamFunctionSolution& s) {
+    const double d = s.d;
+    const double velocity = std::sqrt(s.g * d);
+    const ScaledLayout col{c.N};
+    s.N = c.N;
+    s.route = StreamFunctionRoute::Continuation;
+    s.depthScaled = true;
+    s.stages = c.stages;
+    s.iterations = c.iterations;
+    s.height = c.height * d;
+    s.heightStep = 0;
+    s.eta.assign(c.N + 1, 0.0);
+    s.B.assign(c.N + 1, 0.0);
+    if (c.x.empty())
+        return;
+    for (int j = 0; j <= c.N; ++j)
+        s.eta[j] = c.x[col.eta(j)] * d;
+    for (int i = 1; i <= c.N; ++i)
+        s.B[i] = c.x[col.b(i)] * d * velocity;
+    s.c = c.x[col.c()] * velocity;
+    s.k = c.x[col.k()] / d;
+    s.Q = c.x[col.q()] * d * velocity;
+    s.R = c.x[col.r()] * velocity * velocity;
+    s.L = 2.0 * kPi / s.k;
+    s.limitingHeight = c.limitingHeight * d;
+    s.limitingWavelength = c.limitingWavelength * d;
+}
+
 }  // namespace
 
 StreamFunctionStatus solveStreamFunction(int N, double d, double T, double H, double g,
                                          StreamFunctionSolution& s) {
     // The phase step π/N comes first, as in the collocation phases.
     divide(kPi, N);
-    if (N < 0 || N > kMaxOrder) {
-        throw CalcError("次数Nは1～" + std::to_string(kMaxOrder) + "で指定して下さい。");
-    }
+    if (N < 0 || N > kMaxStreamFunctionOrder)
+        throw CalcError(orderRangeMessage(kMaxStreamFunctionOrder));
     Workspace ws(N);
+    s = StreamFunctionSolution{};
     s.N = N;
     s.d = d;
     s.T = T;
@@ -299,43 +297,62 @@ StreamFunctionStatus solveStreamFunction(int N, double d, double T, double H, do
         schedule.first -= schedule.step;
         ++schedule.stages;
     }
-    const StreamFunctionStatus status = newtonStages(s, ws, schedule);
-    if (status == StreamFunctionStatus::Converged)
-        return status;
+    const StreamFunctionStatus direct = newtonStages(s, ws, schedule);
+    if (direct == StreamFunctionStatus::Converged && acceptedAsIs(s, H))
+        return direct;
 
-    // Long waves in shallow water are far from linear already at 0.4·d, and Newton's method
-    // from the linear start diverges there. Before giving up, try again from a wave small
-    // enough to be nearly linear (Ursell number about 1, at most 0.02·d), in equal steps,
-    // each started from the extrapolation of the previous two solutions.
-    // Only for waves below the limiting height of the linear wavelength (the one the tab's
-    // status bar shows): above it the careful stepping also "converges" for waves no
-    // steady wave can have (d = 1 m, T = 15 s, H = 1.04 m with N = 20, a spike of a crest),
-    // while the stated stepping fails there as it should.
-    const double L = 2.0 * kPi / WaveNumber(T, d, g);
-    if (H > d * WaveBreakingLimit(L / d))
-        return status;
-    const double smallHeight = std::min(0.02 * d, d * d * d / (L * L));
-    HeightSchedule careful;
-    careful.stages = std::clamp(static_cast<int>(std::ceil(H / smallHeight)), 2, 40);
-    careful.step = H / careful.stages;
-    careful.first = careful.step;
-    careful.extrapolate = true;
-    StreamFunctionSolution retry = s;
-    const StreamFunctionStatus retried = newtonStages(retry, ws, careful);
-    // At the limit the careful stepping can also settle on a surface whose crest is not its
-    // highest point (d = 2 m, T = 10 s, N = 32), which no steady wave has.
-    const auto crestIsHighest = [](const StreamFunctionSolution& x) {
-        return std::all_of(x.eta.begin() + 1, x.eta.end(),
-                           [&](double eta) { return eta <= x.eta[0]; });
-    };
-    if (retried == StreamFunctionStatus::Converged && crestIsHighest(retry)) {
-        s = retry;
-        return retried;
+    // The direct stepping failed, or found a solution of its equations that is no wave (long
+    // waves converge from the linear start to surfaces with several crests per period), or a
+    // series that has not converged, or a height above the limit.
+    const ContinuationResult c =
+        continueToHeight(T * std::sqrt(g / d), H / d, N, kMaxStreamFunctionOrder);
+    takeContinuation(c, s);
+    switch (c.outcome) {
+        case ContinuationOutcome::Reached:
+            return StreamFunctionStatus::Converged;
+        case ContinuationOutcome::AboveLimit:
+            return StreamFunctionStatus::AboveBreakingLimit;
+        case ContinuationOutcome::OrderTooHigh:
+            s.largestOrder = c.largestOrder;
+            return StreamFunctionStatus::OrderTooHigh;
+        case ContinuationOutcome::Stalled:
+            break;
     }
-    return status;
+    // Steps that shrank to nothing short of a height above the limit at the wavelength reached
+    // mean the limit; below it the calculation failed.
+    if (c.stages > 0 && H > s.limitingHeight)
+        return StreamFunctionStatus::AboveBreakingLimit;
+    return StreamFunctionStatus::NotConverged;
 }
 
 std::vector<double> streamFunctionResiduals(const StreamFunctionSolution& s) {
+    if (s.depthScaled) {
+        // The scaled equations in units of d and g, and their residuals back in the units above.
+        const double d = s.d;
+        const double velocity = std::sqrt(s.g * d);
+        ScaledStreamFunctionSystem system(s.N, s.T * std::sqrt(s.g / d));
+        const ScaledLayout col = system.layout();
+        std::vector<double> x(col.size());
+        for (int j = 0; j <= s.N; ++j)
+            x[col.eta(j)] = s.eta[j] / d;
+        for (int i = 1; i <= s.N; ++i)
+            x[col.b(i)] = s.B[i] / (d * velocity);
+        x[col.c()] = s.c / velocity;
+        x[col.k()] = s.k * d;
+        x[col.q()] = s.Q / (d * velocity);
+        x[col.r()] = s.R / (velocity * velocity);
+        std::vector<double> r;
+        system.assemble(x, (s.eta[0] - s.eta[s.N]) / d, r, nullptr);
+        for (int j = 0; j <= s.N; ++j) {
+            r[j] *= d * velocity;
+            r[s.N + 1 + j] *= velocity * velocity;
+        }
+        for (int row = 2 * s.N + 2; row < col.size(); ++row)
+            r[row] *= d;
+        // The height row is measured against the height of the last stage.
+        r[2 * s.N + 3] = s.height - s.eta[0] + s.eta[s.N];
+        return r;
+    }
     Workspace ws(s.N);
     std::vector<double> r(2 * s.N + 5);
     assemble(s, ws, r.data(), nullptr);
@@ -370,18 +387,61 @@ double StreamFunctionField::eta(double theta) const {
     return sum + E[N] * std::cos(N * theta);
 }
 
-double StreamFunctionField::u(double theta, double y) const {
+namespace {
+
+// Σ i·k·Bi·h(i·k·y)·t(iθ) for the velocities, with h = cosh or sinh; for depth-scaled
+// coefficients h(i·k·y)/cosh(i·k·d) (no overflow at any depth or order).
+double velocitySum(const StreamFunctionSolution& s, double theta, double y, bool horizontal) {
+    const int N = s.N;
     double sum = 0;
-    for (int i = 1; i <= s.N; ++i)
-        sum += i * s.k * s.B[i] * std::cosh(i * s.k * y) * std::cos(i * theta);
-    return -sum;
+    if (!s.depthScaled) {
+        for (int i = 1; i <= N; ++i) {
+            const double h = horizontal ? std::cosh(i * s.k * y) : std::sinh(i * s.k * y);
+            const double t = horizontal ? std::cos(i * theta) : std::sin(i * theta);
+            sum += i * s.k * s.B[i] * h * t;
+        }
+        return sum;
+    }
+    ScaledHyperbolic hyperbolic(N);
+    const double kd = s.k * s.d;
+    hyperbolic.setWaveNumber(kd);
+    hyperbolic.evaluate(kd, y / s.d);
+    for (int i = 1; i <= N; ++i) {
+        const double h = horizontal ? hyperbolic.C[i] : hyperbolic.S[i];
+        const double t = horizontal ? std::cos(i * theta) : std::sin(i * theta);
+        sum += i * s.k * s.B[i] * h * t;
+    }
+    return sum;
+}
+
+}  // namespace
+
+double StreamFunctionField::u(double theta, double y) const {
+    return -velocitySum(s, theta, y, true);
 }
 
 double StreamFunctionField::v(double theta, double y) const {
-    double sum = 0;
-    for (int i = 1; i <= s.N; ++i)
-        sum += i * s.k * s.B[i] * std::sinh(i * s.k * y) * std::sin(i * theta);
-    return sum;
+    return velocitySum(s, theta, y, false);
+}
+
+std::string orderRangeMessage(int largestOrder) {
+    return "次数Nは1～" + std::to_string(largestOrder) + "で指定して下さい。";
+}
+
+std::string orderTooHighForWaveMessage(int largestOrder) {
+    return "この波では次数Nが大きすぎて解が定まりません。\n" + orderRangeMessage(largestOrder);
+}
+
+std::string raisedOrderMessage(int N, int usedOrder) {
+    return "次数N=" + std::to_string(N) +
+           "ではフーリエ係数が十分に減衰しないため、次数N=" + std::to_string(usedOrder) +
+           "で計算しました。";
+}
+
+std::string aboveBreakingLimitMessage(double H, double limitingHeight, double wavelength) {
+    return "波高 " + formatFixed(H, 15, 3) + " m は砕波限界波高を超えています。\n" +
+           "この波の波長 L = " + formatFixed(wavelength, 15, 3) + " m に対する砕波限界波高は " +
+           formatFixed(limitingHeight, 15, 3) + " m です。";
 }
 
 StreamFunctionWaveResult StreamFunctionWave(int N, double d, double T, double H, double z,
@@ -389,16 +449,31 @@ StreamFunctionWaveResult StreamFunctionWave(int N, double d, double T, double H,
     StreamFunctionWaveResult wave;
     StreamFunctionSolution& s = wave.solution;
     const StreamFunctionStatus status = solveStreamFunction(N, d, T, H, g, s);
-    if (status != StreamFunctionStatus::Converged) {
-        throw CalcError(status == StreamFunctionStatus::SingularMatrix
-                            ? "ガウス消去法でエラー発生"
-                            : iterationFailure(s.iterations));
+    switch (status) {
+        case StreamFunctionStatus::Converged:
+            break;
+        case StreamFunctionStatus::AboveBreakingLimit:
+            throw CalcError(aboveBreakingLimitMessage(H, s.limitingHeight, s.limitingWavelength));
+        case StreamFunctionStatus::OrderTooHigh:
+            throw CalcError(orderTooHighForWaveMessage(s.largestOrder));
+        default:
+            throw CalcError(iterationFailure(s.iterations));
     }
     const StreamFunctionField field(s);
     FpGuard guard;
     const double L = 2.0 * kPi / s.k;
+    // The extremes of the surface itself, not only its values at the crest and trough phases,
+    // which are the field's own values there. Between them the same series is summed by
+    // Clenshaw's recurrence (the samples cost no cosines).
+    const SurfaceSeries surface(s.eta);
+    const SurfaceExtremes extremes = findSurfaceExtremes(
+        kExtremeSamplesPerOrder * s.N,
+        [&](double theta) {
+            return theta == 0.0 || theta == kPi ? field.eta(theta) : surface(theta);
+        },
+        [&](double theta) { return surface.slope(theta); });
     wave.outputs = SteadyWaveOutputs{
-        L, L / T, field.eta(0.0), field.eta(kPi), field.u(0.0, z), field.u(kPi, z)};
+        L, L / T, extremes.highest, extremes.lowest, field.u(0.0, z), field.u(kPi, z)};
     guard.check();
     return wave;
 }

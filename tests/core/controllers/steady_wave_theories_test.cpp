@@ -140,14 +140,33 @@ TEST_F(FourierRunTest, DefaultRowsAsShown) {
     EXPECT_NEAR(o.Umin, -0.993, 5e-4);
 }
 
-TEST_F(FourierRunTest, BeyondTheBreakingLimitFailsWithTheSolverMessage) {
-    inputs.height = "7.5";  // the limiting height is 6.562 m
+TEST_F(FourierRunTest, BeyondTheBreakingLimitFailsWithTheLimitMessage) {
+    inputs.height = "7.5";  // above 6.562 m (linear wavelength) and 6.79 m (its own)
     inputs.graph.surfaceLevel = true;
-    EXPECT_EQ(run(), "ガウス消去法でエラー発生");
+    EXPECT_EQ(run().rfind("波高 7.500 m は砕波限界波高を超えています。\n", 0), 0u)
+        << result.failure;
     EXPECT_FALSE(result.solved);
     EXPECT_EQ(result.grid.rows.size(), 1u);
     EXPECT_EQ(result.chart.series[0].size(), 0u);
     EXPECT_TRUE(log.empty());  // told once, as the failure
+}
+
+// A long steep wave whose series has not converged at N = 20 is solved at a higher order, and
+// the run says so once; the defaults keep their order without a word.
+TEST_F(FourierRunTest, RaisedOrderIsReported) {
+    EXPECT_EQ(run(), "");
+    EXPECT_TRUE(result.warnings.empty());
+    inputs.depth = "10";
+    inputs.period = "40.39";
+    inputs.height = "7.16";
+    EXPECT_EQ(run(), "");
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].rfind("次数N=20ではフーリエ係数が十分に減衰しないため、次数N=", 0),
+              0u)
+        << result.warnings[0];
+    EXPECT_EQ(result.grid.rows.size(), 8u);
+    EXPECT_EQ(result.grid.rows[5][1], "-0.385");  // the lowest point of the surface
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(FourierRunTest, GraphPhaseAdvancesFromTheTrough) {
@@ -194,7 +213,7 @@ TEST_F(FourierRunTest, BadPhaseTextStopsBeforeTheTheoryAlsoWithoutAGraph) {
 TEST_F(FourierRunTest, HugeOrderIsRefusedInsteadOfExhaustingMemory) {
     inputs.order = "65535";
     const std::string message = run();
-    EXPECT_NE(message.find("1000"), std::string::npos) << message;
+    EXPECT_EQ(message, "次数Nは1～200で指定して下さい。");
     EXPECT_EQ(result.grid.rows.size(), 1u);
 }
 

@@ -9,8 +9,12 @@
 
 #include "common/calc_error.h"
 #include "numerics/breaking_limit.h"
+#include "numerics/cnoidal_wave.h"
 #include "numerics/linear_wave.h"
 #include "numerics/matrix_solver.h"
+#include "numerics/stokes_wave.h"
+#include "numerics/stream_function_checks.h"
+#include "numerics/stream_function_surface.h"
 #include "numerics/wave_number.h"
 
 namespace nagiro {
@@ -69,6 +73,7 @@ StreamFunctionSolution perturbedState(int N) {
 TEST(StreamFunction, JacobianMatchesFiniteDifferences) {
     const int N = 8;
     const StreamFunctionSolution s = perturbedState(N);
+    ASSERT_FALSE(s.depthScaled);  // the direct stepping's own representation
     const TMatrix J = streamFunctionJacobian(s);
     const int n = 2 * N + 5;
     for (int col = 0; col < n; ++col) {
@@ -206,10 +211,11 @@ TEST(StreamFunction, ConvergedWavesUpToTheLimitHaveTheCrestHighest) {
                     StreamFunctionStatus::Converged) {
                     continue;
                 }
-                for (int j = 1; j <= N; ++j) {
+                // The order may have been raised where the series had not converged.
+                for (int j = 1; j <= s.N; ++j) {
                     EXPECT_LE(s.eta[j], s.eta[0]) << "d=" << site.d << " f=" << f << " N=" << N;
                 }
-                EXPECT_NEAR(s.eta[0] - s.eta[N], H, 1e-9);
+                EXPECT_NEAR(s.eta[0] - s.eta[s.N], H, 1e-9);
             }
         }
     }
@@ -224,18 +230,24 @@ TEST(StreamFunction, ZeroOrderDividesByZero) {
     }
 }
 
-TEST(StreamFunction, BeyondTheBreakingLimitThrowsTheSolverMessage) {
-    // The limiting height of the default wave is 6.562 m.
+// The default wave's limit is 6.562 m at its linear wavelength (the status line), but about
+// 6.79 m at the wavelength of the steep wave itself (about 80.5 m): 7.5 m is above both and is
+// refused with the latter.
+TEST(StreamFunction, BeyondTheBreakingLimitIsRefusedWithTheLimitAtItsOwnWavelength) {
+    StreamFunctionSolution s;
+    ASSERT_EQ(solveStreamFunction(20, 10, 8, 7.5, kG, s), StreamFunctionStatus::AboveBreakingLimit);
+    EXPECT_NEAR(s.limitingWavelength, 80.5, 0.3);
+    EXPECT_NEAR(s.limitingHeight, 6.79, 0.02);
+    EXPECT_NEAR(s.limitingHeight, 10 * WaveBreakingLimit(s.limitingWavelength / 10), 1e-12);
     try {
         StreamFunctionWave(20, 10, 8, 7.5, 0, kG);
         FAIL() << "converged";
     } catch (const CalcError& e) {
-        const std::string m = e.what();
-        const bool known = m == "ガウス消去法でエラー発生" ||
-                           (m.rfind("反復数:", 0) == 0 &&
-                            m.find("\n繰り返し計算に失敗しました。\n条件を変えてみて下さい。") !=
-                                std::string::npos);
-        EXPECT_TRUE(known) << m;
+        EXPECT_EQ(std::string(e.what()),
+                  aboveBreakingLimitMessage(7.5, s.limitingHeight, s.limitingWavelength));
+        EXPECT_EQ(aboveBreakingLimitMessage(7.5, 6.7901, 80.4946),
+                  "波高 7.500 m は砕波限界波高を超えています。\n"
+                  "この波の波長 L = 80.495 m に対する砕波限界波高は 6.790 m です。");
     }
 }
 
@@ -243,6 +255,168 @@ TEST(StreamFunction, OrderOneIsSolvedLikeALinearWave) {
     StreamFunctionSolution s;
     ASSERT_EQ(solveStreamFunction(1, 10, 8, 0.5, kG, s), StreamFunctionStatus::Converged);
     EXPECT_NEAR(s.k / WaveNumber(8, 10, kG), 1.0, 0.01);
+}
+
+// The waves of the bug reports: long waves converged from the linear start to surfaces with
+// three crests per period, shorter than linear theory. The right waves agree with the cnoidal
+// theory and published stream-function solutions; their surfaces fall from crest to trough.
+TEST(StreamFunction, LongWavesOnTheirOwnBranch) {
+    struct Case {
+        double d, T, H;
+        double L, crest, trough;  // m
+        bool cnoidal;             // the cnoidal theory's m is inside its bracket
+    };
+    const std::vector<Case> cases = {
+        {2, 12, 0.5, 56.17, 0.417, -0.083, true},          // was L 49.843 with 3 crests
+        {10, 20, 4, 214.73, 3.328, -0.672, true},          // was 178.53
+        {1, 19.2, 0.04, 60.631, 0.0324, -0.0076, true},    // was 59.275, below the linear 60.016
+        {10, 40.39, 7.16, 491.80, 6.777, -0.3850, false},  // was ηmin −0.387, a dip to −0.514
+    };
+    for (const Case& c : cases) {
+        const std::string label = "d=" + std::to_string(c.d) + " T=" + std::to_string(c.T);
+        const StreamFunctionWaveResult w = StreamFunctionWave(20, c.d, c.T, c.H, 0, kG);
+        const StreamFunctionSolution& s = w.solution;
+        EXPECT_EQ(s.route, StreamFunctionRoute::Continuation) << label;
+        expectSolvedWave(s, c.H, label);
+        EXPECT_EQ(steadyWaveDefect(s.eta, c.H, s.k, WaveNumber(c.T, c.d, kG)), WaveDefect::None)
+            << label;
+        EXPECT_NEAR(w.outputs.L, c.L, 0.002 * c.L) << label;
+        EXPECT_NEAR(w.outputs.eta_max, c.crest, 0.002 * c.H) << label;
+        EXPECT_NEAR(w.outputs.eta_min, c.trough, 0.002 * c.H) << label;
+        // The same wave by the cnoidal theory, within 0.2 % in length and 1 % of H at the crest
+        // (where its m is not pinned to the end of its bracket, L/d = 49 is beyond it).
+        if (!c.cnoidal)
+            continue;
+        const SteadyWaveOutputs cn =
+            CalCnoidalWave(cnoidalParameter(0, c.d, c.T, c.H, kG), c.d, c.T, c.H, 0, kG).outputs;
+        EXPECT_NEAR(w.outputs.L / cn.L, 1.0, 0.002) << label;
+        EXPECT_NEAR(w.outputs.eta_max, cn.eta_max, 0.01 * c.H) << label;
+    }
+}
+
+// The reported lowest and highest points are those of the surface between the phases too.
+TEST(StreamFunction, ExtremesAreThoseOfTheSurface) {
+    const StreamFunctionWaveResult w = StreamFunctionWave(20, 10, 40.39, 7.16, 0, kG);
+    const StreamFunctionField field(w.solution);
+    for (int m = 0; m <= 4000; ++m) {
+        const double theta = m * kPi / 4000;
+        EXPECT_LE(field.eta(theta), w.outputs.eta_max + 1e-12) << theta;
+        EXPECT_GE(field.eta(theta), w.outputs.eta_min - 1e-12) << theta;
+    }
+    // A wave of the direct stepping has them at the crest and trough phases, bit for bit.
+    const StreamFunctionWaveResult defaults = StreamFunctionWave(20, 10, 8, 3, 0, kG);
+    ASSERT_EQ(defaults.solution.route, StreamFunctionRoute::DirectStepping);
+    const StreamFunctionField f(defaults.solution);
+    EXPECT_EQ(defaults.outputs.eta_max, f.eta(0));
+    EXPECT_EQ(defaults.outputs.eta_min, f.eta(kPi));
+    EXPECT_EQ(defaults.outputs.Umax, f.u(0, 0));
+}
+
+// Heights that no steady wave of the period has are refused with the limit at the wave's own
+// wavelength, also far above the status line's limit (8.065 m at d = 10 m, T = 60.5886 s) and
+// in deep water, where the direct stepping failed with a singular system from 14.2 m on.
+TEST(StreamFunction, RefusesHeightsAboveTheLimitAtTheOwnWavelength) {
+    struct Case {
+        double d, T, H;
+        StreamFunctionStatus status;
+        double limit;  // limiting height at the own wavelength (m)
+    };
+    const std::vector<Case> cases = {
+        {10, 60.5886, 12, StreamFunctionStatus::AboveBreakingLimit, 8.114},
+        {10, 60.5886, 9, StreamFunctionStatus::AboveBreakingLimit, 8.114},
+        {10, 60.5886, 7.9, StreamFunctionStatus::Converged, 8.114},
+        {100, 8, 14.5, StreamFunctionStatus::Converged, 16.89},
+        {100, 8, 16.55, StreamFunctionStatus::Converged, 16.89},  // 0.98 of the limit
+        {100, 8, 17.5, StreamFunctionStatus::AboveBreakingLimit, 16.89},
+    };
+    for (const Case& c : cases) {
+        const std::string label = "d=" + std::to_string(c.d) + " H=" + std::to_string(c.H);
+        StreamFunctionSolution s;
+        ASSERT_EQ(solveStreamFunction(20, c.d, c.T, c.H, kG, s), c.status) << label;
+        if (c.status == StreamFunctionStatus::Converged) {
+            expectSolvedWave(s, c.H, label);
+            EXPECT_LT(c.H, c.d * WaveBreakingLimit(s.L / c.d)) << label;
+            continue;
+        }
+        EXPECT_NEAR(s.limitingHeight, c.limit, 0.005 * c.limit) << label;
+        try {
+            StreamFunctionWave(20, c.d, c.T, c.H, 0, kG);
+            FAIL() << label;
+        } catch (const CalcError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      aboveBreakingLimitMessage(c.H, s.limitingHeight, s.limitingWavelength));
+        }
+    }
+}
+
+// Orders: the accepted range, an order raised where the series has not converged, and an order
+// beyond double precision for a steep deep-water wave (harmonic i varies like e^(i·k·H)).
+TEST(StreamFunction, OrdersAcceptedRaisedAndRefused) {
+    StreamFunctionSolution s;
+    // The largest accepted order solves the default wave by the direct stepping.
+    ASSERT_EQ(solveStreamFunction(kMaxStreamFunctionOrder, 10, 8, 3, kG, s),
+              StreamFunctionStatus::Converged);
+    EXPECT_EQ(s.route, StreamFunctionRoute::DirectStepping);
+    EXPECT_NEAR(s.L, 73.2215, 5e-4);
+    try {
+        solveStreamFunction(kMaxStreamFunctionOrder + 1, 10, 8, 3, kG, s);
+        FAIL() << "accepted";
+    } catch (const CalcError& e) {
+        EXPECT_STREQ(e.what(), "次数Nは1～200で指定して下さい。");
+    }
+    // A long steep wave needs more than 20 terms.
+    ASSERT_EQ(solveStreamFunction(20, 10, 40.39, 7.16, kG, s), StreamFunctionStatus::Converged);
+    EXPECT_GT(s.N, 20);
+    EXPECT_LE(surfaceTail(SurfaceSeries(s.eta), 7.16), kTailTolerance);
+    // 120 terms for a wave at three quarters of its limit in deep water.
+    ASSERT_EQ(solveStreamFunction(120, 100, 8, 12.7, kG, s), StreamFunctionStatus::OrderTooHigh);
+    EXPECT_GE(s.largestOrder, 32);
+    EXPECT_LT(s.largestOrder, 120);
+    try {
+        StreamFunctionWave(120, 100, 8, 12.7, 0, kG);
+        FAIL() << "converged";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(std::string(e.what()), orderTooHighForWaveMessage(s.largestOrder));
+    }
+    const std::string message = orderTooHighForWaveMessage(48);
+    EXPECT_EQ(message,
+              "この波では次数Nが大きすぎて解が定まりません。\n次数Nは1～48で指定して下さい。");
+    // The largest order it names solves the wave.
+    ASSERT_EQ(solveStreamFunction(s.largestOrder, 100, 8, 12.7, kG, s),
+              StreamFunctionStatus::Converged);
+}
+
+// The continuation's coefficients are scaled by cosh(i·k·d): the same wave in both
+// representations has the same velocities and residuals, and a short wave over a great depth at
+// order 32 (cosh(i·k·d) overflows from i = 29 on) has finite velocities.
+TEST(StreamFunction, DepthScaledCoefficientsGiveTheSameField) {
+    StreamFunctionSolution plain;
+    ASSERT_EQ(solveStreamFunction(20, 10, 8, 3, kG, plain), StreamFunctionStatus::Converged);
+    ASSERT_FALSE(plain.depthScaled);
+    StreamFunctionSolution scaled = plain;
+    scaled.depthScaled = true;
+    for (int i = 1; i <= plain.N; ++i)
+        scaled.B[i] = plain.B[i] * std::cosh(i * plain.k * plain.d);
+    const StreamFunctionField a(plain), b(scaled);
+    for (double theta : {0.0, 0.7, 2.0, kPi}) {
+        for (double y : {0.0, 5.0, 10.0, 11.8}) {
+            EXPECT_NEAR(b.u(theta, y), a.u(theta, y), 1e-12 * (1 + std::fabs(a.u(theta, y))));
+            EXPECT_NEAR(b.v(theta, y), a.v(theta, y), 1e-12 * (1 + std::fabs(a.v(theta, y))));
+        }
+    }
+    const std::vector<double> ra = streamFunctionResiduals(plain);
+    const std::vector<double> rb = streamFunctionResiduals(scaled);
+    for (std::size_t row = 0; row < ra.size(); ++row)
+        EXPECT_NEAR(rb[row], ra[row], 1e-9) << row;
+
+    const StreamFunctionWaveResult deep = StreamFunctionWave(32, 100, 4, 1, 100, kG);
+    EXPECT_TRUE(deep.solution.depthScaled);
+    expectSolvedWave(deep.solution, 1, "d=100 T=4");
+    // The fifth-order Stokes theory describes this wave (H/L = 0.04) closely.
+    const SteadyWaveOutputs stokes = CalStokesWave(0, 100, 4, 1, 100, kG).outputs;
+    EXPECT_NEAR(deep.outputs.L / stokes.L, 1.0, 1e-4);
+    EXPECT_NEAR(deep.outputs.Umax / stokes.Umax, 1.0, 1e-3);
+    EXPECT_NEAR(deep.outputs.eta_max / stokes.eta_max, 1.0, 1e-3);
 }
 
 }  // namespace
