@@ -62,7 +62,11 @@ inline constexpr float ErrorDataValue = 3.0e38f;
 inline constexpr double MissingPhysicalValue = static_cast<double>(ErrorDataValue) * 1.1;
 
 inline constexpr int kMaxIntervalChannels = 999;  // size of DataInt
-inline constexpr int kMaxItems = 1000;            // size of the item arrays
+// The readers size the burst buffer only for a burst the file holds; a file without bursts
+// (Iteration 0, a header saved on its own) has none to measure, so its burst may take at most
+// this many bytes, which bounds what a hostile header can make the reader allocate.
+inline constexpr uint64_t kMaxEmptyBurstBytes = uint64_t{16} << 20;
+inline constexpr int kMaxItems = 1000;  // size of the item arrays
 
 // The fields a header reader fills. Readers fill a copy and take it over only on success,
 // so a damaged file leaves the previous header intact.

@@ -123,9 +123,11 @@ bool SdfDataSet::readSdfHeader(tsio::ByteSource& src, Prompts& prompts,
     if (burstBytes > UINT32_MAX) {
         throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
-    // The item records and the first burst must be present (the burst buffer is sized even
-    // when Iteration is 0), so nothing larger than the file itself is ever allocated.
-    if (kRecord + kItemRecord * items > size || dataStart + burstBytes > size) {
+    // The item records and the first burst must be present, so nothing larger than the file
+    // itself is ever allocated; a file without bursts has a bounded burst instead.
+    const bool burstMissing =
+        h.Iteration == 0 ? burstBytes > kMaxEmptyBurstBytes : dataStart + burstBytes > size;
+    if (kRecord + kItemRecord * items > size || burstMissing) {
         throw CalcError(std::string(sdfmsg::kTooFewData));
     }
     std::string rec;

@@ -53,6 +53,21 @@ std::string valueText(int16_t raw, float a, float b) {
     return FormatGeneral(static_cast<double>(b) + static_cast<double>(a) * raw, 7, 2);
 }
 
+// An item name or unit as one field of its line: a line break inside it would end the line and
+// a comma would split the field, shifting every later item, so they are written as a blank
+// and a full-width comma.
+std::string nameField(const std::string& name) {
+    std::string field;
+    field.reserve(name.size());
+    for (char c : name) {
+        if (c == ',')
+            field += "，";
+        else
+            field += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return toSjis(field);
+}
+
 }  // namespace
 
 void DataTransView(std::string_view line, std::vector<std::string_view>& out) {
@@ -195,9 +210,15 @@ void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
         h.ChScale[n] = fromSjis(StripQuotes(field(n)));
 
     // A sample line of Nch fields takes at least Nch bytes (commas and line end): a burst
-    // that cannot be in the rest of the file is refused before its buffer is allocated.
-    if (static_cast<uint64_t>(h.NS) * static_cast<uint64_t>(std::max<int>(h.Nch, 1)) >
-        lines.remaining() + 1) {
+    // that cannot be in the rest of the file is refused before its buffer is allocated. A
+    // file without bursts has a bounded burst instead.
+    const uint64_t ns = static_cast<uint64_t>(h.NS);
+    const bool burstMissing =
+        h.Iteration == 0
+            ? (ns * static_cast<uint64_t>(h.Nch) + static_cast<uint64_t>(h.Nch2)) * 2 >
+                  kMaxEmptyBurstBytes
+            : ns * static_cast<uint64_t>(std::max<int>(h.Nch, 1)) > lines.remaining() + 1;
+    if (burstMissing) {
         throw CalcError(std::string(sdfmsg::kTooFewData));
     }
     static_cast<TimeSeriesHeader&>(*this) = std::move(h);
@@ -246,8 +267,8 @@ std::optional<std::string> SdfDataSet::tsdHeaderText() const {
     out.append(std::to_string(NS)).append(kCrLf);
     out += joined([this](size_t n) { return FormatGeneral(A[n], 7, 2); });
     out += joined([this](size_t n) { return FormatGeneral(B[n], 7, 2); });
-    out += joined([this](size_t n) { return toSjis(ChItem[n]); });
-    out += joined([this](size_t n) { return toSjis(ChScale[n]); });
+    out += joined([this](size_t n) { return nameField(ChItem[n]); });
+    out += joined([this](size_t n) { return nameField(ChScale[n]); });
     return out;
 }
 
