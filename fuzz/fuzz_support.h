@@ -1,12 +1,9 @@
 #pragma once
-// What both reader fuzzers share: the input goes into a file of a private folder (the readers
-// work on files), and every question is answered Yes so that the deepest paths run.
+// What the fuzzers share: every question is answered Yes, so that the deepest paths run (the
+// update of an old SDF version, which is done in memory, and the out-of-range samples of a
+// TSD burst), and a violated expectation stops the run so that libFuzzer keeps the input.
 
-#include <unistd.h>
-
-#include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "common/prompts.h"
@@ -21,27 +18,15 @@ class YesPrompts : public Prompts {
     void information(const std::string&) override {}
 };
 
-// A private folder for the input files, removed when the fuzzer exits.
-struct InputDir {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("nagiro_fuzz_" + std::to_string(::getpid()));
-    InputDir() { std::filesystem::create_directories(path); }
-    ~InputDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+// Reports a broken expectation and stops; libFuzzer then writes the input as a crash.
+[[noreturn]] inline void fail(const char* what) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    __builtin_trap();
+}
 
-inline std::string inputFile(const char* name, const uint8_t* data, size_t size) {
-    static const InputDir dir;
-    const std::string path = (dir.path / name).string();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f) {
-        if (size > 0)
-            std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
-    return path;
+inline void check(bool ok, const char* what) {
+    if (!ok)
+        fail(what);
 }
 
 }  // namespace nagiro::fuzz
