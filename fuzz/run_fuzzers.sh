@@ -36,6 +36,10 @@ cmake --build "$build" -j"${NAGIRO_JOBS:-1}" --target "${binaries[@]}" fuzz_make
 seeds="$build/fuzz/seeds"
 "$build/fuzz/fuzz_make_seeds" "$seeds"
 
+# ASan fills every new block with a pattern, which only shows uninitialised reads to a memory
+# sanitizer these builds do not have; the readers allocate whole headers per run, so the fill
+# is left out.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0}
 status=0
 summary=()
 for t in "${targets[@]}"; do

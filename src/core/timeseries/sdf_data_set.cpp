@@ -60,7 +60,7 @@ void SdfDataSet::ReserveMemArea() {
     for (int j = 0; j < kMaxIntervalChannels; ++j) {
         if (j < nch) {
             DataInt[j].resize(ns);
-        } else {
+        } else if (DataInt[j].capacity() > 0) {
             std::vector<int16_t>().swap(DataInt[j]);
         }
     }
@@ -148,6 +148,15 @@ bool SdfDataSet::LoadHeaderFromBytes(std::string bytes, TFileKind kind, Prompts&
     memoryFile_ = updated ? std::move(*updated) : std::move(bytes);
     SDFfile.clear();
     return true;
+}
+
+void SdfDataSet::takeHeader(TimeSeriesFields&& fields, ItemsRead&& items) {
+    static_cast<TimeSeriesFields&>(*this) = std::move(fields);
+    const size_t n = std::min(items.ChItem.size(), ChItem.size());
+    std::move(items.ChItem.begin(), items.ChItem.begin() + n, ChItem.begin());
+    std::move(items.ChScale.begin(), items.ChScale.begin() + n, ChScale.begin());
+    std::copy_n(items.A.begin(), n, A.begin());
+    std::copy_n(items.B.begin(), n, B.begin());
 }
 
 std::unique_ptr<tsio::ByteSource> SdfDataSet::loadSource(bool measured) {

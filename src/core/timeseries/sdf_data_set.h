@@ -69,8 +69,9 @@ inline constexpr uint64_t kMaxEmptyBurstBytes = uint64_t{16} << 20;
 inline constexpr int kMaxItems = 1000;  // size of the item arrays
 
 // The fields a header reader fills. Readers fill a copy and take it over only on success,
-// so a damaged file leaves the previous header intact.
-struct TimeSeriesHeader {
+// so a damaged file leaves the previous header intact: the single fields are copied whole,
+// the items only as far as the file has them (see ItemsRead).
+struct TimeSeriesFields {
     std::string Comment;        // several lines, CR LF (entered) or CR (read from TSD) between them
     int64_t AddrExt = 0;        // SDF: byte offset of the extended comment, 0 when none
     int16_t Nch = 0;            // interval channels, 0..999
@@ -82,10 +83,20 @@ struct TimeSeriesHeader {
     uint8_t SampInterUnit = tuSec;   // index of TimeUnitTable
     uint8_t BurstInterUnit = tuSec;  // index of TimeUnitTable
     double StartTime = 0;            // days since 1899-12-30 00:00, fraction = time of day
+};
+
+struct TimeSeriesHeader : TimeSeriesFields {
     std::vector<std::string> ChItem = std::vector<std::string>(kMaxItems);
     std::vector<std::string> ChScale = std::vector<std::string>(kMaxItems);
     std::vector<float> A = std::vector<float>(kMaxItems, 1.0f);
     std::vector<float> B = std::vector<float>(kMaxItems, 0.0f);
+};
+
+// The items a header reader found (Nch + Nch2 of each), put in place with the fields.
+struct ItemsRead {
+    std::vector<std::string> ChItem, ChScale;
+    std::vector<float> A, B;
+    explicit ItemsRead(size_t n) : ChItem(n), ChScale(n), A(n), B(n) {}
 };
 
 // Where the bursts of the TSD file last read begin (offsets of their "No." lines), valid
@@ -251,6 +262,9 @@ class SdfDataSet : public TimeSeriesHeader {
                        const ProgressCallback& progress);
     bool updateInMemory(int v, tsio::ByteSource& from, std::string& image,
                         const ProgressCallback& progress);
+
+    // Takes over what a header reader found; the items behind them keep their values.
+    void takeHeader(TimeSeriesFields&& fields, ItemsRead&& items);
 
     std::optional<std::string> memoryFile_;  // the file the loaders read, when in memory
     bool saveToMemory_ = false;              // the writers write savedBytes_

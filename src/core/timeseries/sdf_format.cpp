@@ -78,7 +78,7 @@ bool SdfDataSet::readSdfHeader(tsio::ByteSource& src, Prompts& prompts,
     if (v != 4 && !prompts.warningYesNo(std::string(sdfmsg::kOldFormat)))
         return false;
 
-    TimeSeriesHeader h = *this;
+    TimeSeriesFields h = *this;
     h.Comment = fromSjis(text.size() > 50 ? text.substr(50, kCommentBytes) : "");
     ByteReader r(head);
     bool ok = r.skip(210) && r.read(h.Nch) && r.read(h.Nch2) && r.read(h.NS) && r.read(h.DT);
@@ -132,16 +132,17 @@ bool SdfDataSet::readSdfHeader(tsio::ByteSource& src, Prompts& prompts,
     }
     std::string rec;
     src.readRange(kRecord, kItemRecord * items, rec);
+    ItemsRead found(static_cast<size_t>(items));
     for (int n = 0; n < items; ++n) {
         const std::string_view item(rec.data() + kItemRecord * n, kItemRecord);
         const std::string_view names = untilZero(item.substr(0, 24));
-        h.ChItem[n] = fromSjis(trimTrailingControl(names.substr(0, 16)));
-        h.ChScale[n] = fromSjis(trimTrailingControl(names.size() > 16 ? names.substr(16) : ""));
+        found.ChItem[n] = fromSjis(trimTrailingControl(names.substr(0, 16)));
+        found.ChScale[n] = fromSjis(trimTrailingControl(names.size() > 16 ? names.substr(16) : ""));
         ByteReader fr(item.substr(24));
-        fr.read(h.A[n]);
-        fr.read(h.B[n]);
-        CheckScaleFactor(h.A[n], n, "A");
-        CheckScaleFactor(h.B[n], n, "B");
+        fr.read(found.A[n]);
+        fr.read(found.B[n]);
+        CheckScaleFactor(found.A[n], n, "A");
+        CheckScaleFactor(found.B[n], n, "B");
     }
     if (h.AddrExt > 0 && static_cast<uint64_t>(h.AddrExt) < size) {
         // A length that runs past the end keeps the 160 bytes of the header.
@@ -159,7 +160,7 @@ bool SdfDataSet::readSdfHeader(tsio::ByteSource& src, Prompts& prompts,
     if (v < 4)
         previous = *this;
     const uint8_t previousUnitBox = SampleUnitBox;
-    static_cast<TimeSeriesHeader&>(*this) = std::move(h);
+    takeHeader(std::move(h), std::move(found));
     NormaliseBurstInterval();
     if (v < 4) {
         if (v == 1)

@@ -132,7 +132,7 @@ void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
         throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
 
-    TimeSeriesHeader h = *this;
+    TimeSeriesFields h = *this;
     std::string comment = StripQuotes(lines.next());
     bool foundStart = false;
     // The comment ends at the first line that reads as a date and time.
@@ -191,23 +191,24 @@ void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
         throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
     const size_t items = static_cast<size_t>(h.Nch + h.Nch2);
+    ItemsRead found(items);
     auto field = [&fields](size_t n) { return n < fields.size() ? fields[n] : std::string_view(); };
     // A value beyond the float range (1e39) becomes INF in the float field: refused by name.
     for (size_t n = 0; n < items; ++n) {
-        h.A[n] = static_cast<float>(readFloat(field(n)));
-        CheckScaleFactor(h.A[n], static_cast<int>(n), "A");
+        found.A[n] = static_cast<float>(readFloat(field(n)));
+        CheckScaleFactor(found.A[n], static_cast<int>(n), "A");
     }
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n) {
-        h.B[n] = static_cast<float>(readFloat(field(n)));
-        CheckScaleFactor(h.B[n], static_cast<int>(n), "B");
+        found.B[n] = static_cast<float>(readFloat(field(n)));
+        CheckScaleFactor(found.B[n], static_cast<int>(n), "B");
     }
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n)
-        h.ChItem[n] = fromSjis(StripQuotes(field(n)));
+        found.ChItem[n] = fromSjis(StripQuotes(field(n)));
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n)
-        h.ChScale[n] = fromSjis(StripQuotes(field(n)));
+        found.ChScale[n] = fromSjis(StripQuotes(field(n)));
 
     // A sample line of Nch fields takes at least Nch bytes (commas and line end): a burst
     // that cannot be in the rest of the file is refused before its buffer is allocated. A
@@ -221,7 +222,7 @@ void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
     if (burstMissing) {
         throw CalcError(std::string(sdfmsg::kTooFewData));
     }
-    static_cast<TimeSeriesHeader&>(*this) = std::move(h);
+    takeHeader(std::move(h), std::move(found));
     AddrExt = 0;
     NormaliseBurstInterval();
     SetSamplingInterval();
