@@ -40,9 +40,11 @@ std::vector<std::string_view> linesOf(std::string_view bytes) {
     return lines;
 }
 
+// A line without its end: LF or CR LF (a CR without LF belongs to the line).
 std::string_view withoutEnd(std::string_view line) {
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
+    if (line.empty() || line.back() != '\n')
+        return line;
+    line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     return line;

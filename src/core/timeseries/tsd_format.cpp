@@ -68,6 +68,29 @@ std::string nameField(const std::string& name) {
     return toSjis(field);
 }
 
+// The comment's lines as stored. The reader ends the comment at its first line that reads as
+// a date and time, so such a line is written in quotes, which the reader strips again.
+std::string commentText(const std::string& comment) {
+    const std::string sjis = toSjis(comment);
+    std::string out;
+    for (size_t start = 0;;) {
+        const size_t nl = sjis.find('\n', start);
+        std::string_view line(sjis.data() + start,
+                              (nl == std::string::npos ? sjis.size() : nl) - start);
+        const bool crlf = nl != std::string::npos && !line.empty() && line.back() == '\r';
+        if (crlf)
+            line.remove_suffix(1);
+        if (ParseDateTimeLine(line))
+            out.append("'").append(line).append("'");
+        else
+            out.append(line);
+        if (nl == std::string::npos)
+            return out;
+        out += crlf ? "\r\n" : "\n";
+        start = nl + 1;
+    }
+}
+
 }  // namespace
 
 void DataTransView(std::string_view line, std::vector<std::string_view>& out) {
@@ -257,7 +280,7 @@ std::optional<std::string> SdfDataSet::tsdHeaderText() const {
     };
     std::string out;
     out.append(kTsdVer2).append(kCrLf);
-    out.append(toSjis(Comment)).append(kCrLf);
+    out.append(commentText(Comment)).append(kCrLf);
     out.append(startTime).append(kCrLf);
     out.append(std::to_string(DT)).append(" ").append(TimeUnitTable[SampInterUnit].longName);
     out.append(kCrLf);

@@ -505,5 +505,28 @@ TEST(TsdWrite, CommasAndLineBreaksInNamesKeepTheItemsInPlace) {
     EXPECT_EQ(back.DataInt2[0], 26);
 }
 
+// The comment ends at its first line that reads as a date and time: such a line of the
+// comment is written in quotes, so the start time and the bursts are still found.
+TEST(TsdWrite, CommentLinesThatReadAsTheStartTimeAreQuoted) {
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    setExampleHeader(ds);
+    ds.Comment = "2023/12/31 23:59:59 999\r\nmeasured\r\n2024/05/06 07:08:09\nend";
+    ASSERT_TRUE(ds.SaveHeaderToMemory(TFileKind::flkdTSD));
+    fillExampleBurst(ds, 0);
+    ASSERT_TRUE(ds.WriteTSDData(0));
+    const std::string head =
+        "Time Series Data Text Format Ver.2\r\n'2023/12/31 23:59:59 999'\r\nmeasured\r\n"
+        "'2024/05/06 07:08:09'\nend\r\n2024/01/02 03:04:05 678\r\n";
+    EXPECT_EQ(ds.SavedBytes().substr(0, head.size()), head);
+    SdfDataSet back;
+    ASSERT_TRUE(back.LoadHeaderFromBytes(ds.SavedBytes(), TFileKind::flkdTSD, prompts));
+    EXPECT_EQ(back.Comment, "2023/12/31 23:59:59 999\rmeasured\r2024/05/06 07:08:09\rend");
+    EXPECT_EQ(back.StartTime, ds.StartTime);
+    EXPECT_EQ(back.NS, 3);
+    ASSERT_TRUE(back.LoadBlockData(0, prompts));
+    EXPECT_EQ(back.DataInt2[0], 25);
+}
+
 }  // namespace
 }  // namespace nagiro
