@@ -62,6 +62,12 @@ std::optional<KeyValue> keyValue(std::string_view line) {
     return KeyValue{trimmed(t.substr(0, eq)), trimmed(t.substr(eq + 1))};
 }
 
+// Gives a last line the line end it lacked. A CR at the end of its bytes would become part of a
+// CR LF end when read again, so such a line gets CR LF and keeps its CR.
+void endLine(Line& line, const std::string& end) {
+    line.end = !line.bytes.empty() && line.bytes.back() == '\r' ? "\r\n" : end;
+}
+
 std::vector<Line> splitLines(std::string_view bytes) {
     std::vector<Line> lines;
     size_t start = 0;
@@ -202,7 +208,7 @@ void IniFile::writeString(const std::string& section, const std::string& key,
     size_t header = impl_->findSection(section);
     if (header == std::string::npos) {
         if (!lines.empty() && lines.back().end.empty())
-            lines.back().end = end;  // a last line without its end ends before the new section
+            endLine(lines.back(), end);  // a last line without its end ends before the section
         if (!lines.empty() && !trimmed(lines.back().bytes).empty())
             lines.push_back({"", end});
         lines.push_back({"[" + utf8ToShiftJis(section) + "]", end});
@@ -221,7 +227,7 @@ void IniFile::writeString(const std::string& section, const std::string& key,
     while (insertAt > header + 1 && trimmed(lines[insertAt - 1].bytes).empty())
         --insertAt;
     if (lines[insertAt - 1].end.empty())
-        lines[insertAt - 1].end = end;
+        endLine(lines[insertAt - 1], end);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
                  {utf8ToShiftJis(key) + "=" + utf8ToShiftJis(oneLine), end});
 }
