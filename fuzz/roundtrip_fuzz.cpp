@@ -227,9 +227,10 @@ bool loads(SdfDataSet& ds, int k, Prompts& prompts) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static fuzz::FreshDataSet dataSets;
     fuzz::YesPrompts prompts;
     const TFileKind kind = size > 0 && data[0] == 'S' ? TFileKind::flkdSDF : TFileKind::flkdTSD;
-    SdfDataSet in;
+    SdfDataSet& in = dataSets.get();
     try {
         if (!in.LoadHeaderFromBytes(std::string(reinterpret_cast<const char*>(data), size), kind,
                                     prompts)) {
@@ -318,5 +319,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
+    dataSets.renew();
     return 0;
 }

@@ -9,8 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace nagiro;
+    static fuzz::FreshDataSet dataSets;
     fuzz::YesPrompts prompts;
-    SdfDataSet ds;
+    SdfDataSet& ds = dataSets.get();
     try {
         if (!ds.LoadHeaderFromBytes(std::string(reinterpret_cast<const char*>(data), size),
                                     TFileKind::flkdTSD, prompts)) {
@@ -28,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const CalcError&) {
         }
     }
+    dataSets.renew();
     return 0;
 }

@@ -155,10 +155,17 @@ bool SdfDataSet::readSdfHeader(tsio::ByteSource& src, Prompts& prompts,
         if (ReadShortString(er, comment))
             h.Comment = fromSjis(comment);
     }
-    // Only an update can fail after the header is taken over; it needs the one before.
-    std::optional<TimeSeriesHeader> previous;
-    if (v < 4)
-        previous = *this;
+    // Only an update can fail after the header is taken over; it needs the one before (as far
+    // as the new one replaces it: the items behind keep their values anyway).
+    TimeSeriesFields previousFields;
+    ItemsRead previousItems(v < 4 ? static_cast<size_t>(items) : 0);
+    if (v < 4) {
+        previousFields = *this;
+        std::copy_n(ChItem.begin(), items, previousItems.ChItem.begin());
+        std::copy_n(ChScale.begin(), items, previousItems.ChScale.begin());
+        std::copy_n(A.begin(), items, previousItems.A.begin());
+        std::copy_n(B.begin(), items, previousItems.B.begin());
+    }
     const uint8_t previousUnitBox = SampleUnitBox;
     takeHeader(std::move(h), std::move(found));
     NormaliseBurstInterval();
@@ -168,7 +175,7 @@ bool SdfDataSet::readSdfHeader(tsio::ByteSource& src, Prompts& prompts,
         // The update reads every burst, so a data area cut short only shows here (as a
         // CalcError); the header read before must not outlive the failed read either way.
         auto restore = [&] {
-            static_cast<TimeSeriesHeader&>(*this) = *previous;
+            takeHeader(std::move(previousFields), std::move(previousItems));
             SampleUnitBox = previousUnitBox;
             ReserveMemArea();
         };
