@@ -178,7 +178,7 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
 }
 
 // Edits that must leave every other key as it reads: a last line whose bytes end in CR (no LF)
-// keeps the CR when a line end is added behind it.
+// keeps the CR when a line end is added behind it; Japanese names are not folded like ASCII.
 TEST_F(IniFileTest, WritingAKeyLeavesEveryOtherValueAsItReads) {
     const struct {
         const char* what;
@@ -191,6 +191,11 @@ TEST_F(IniFileTest, WritingAKeyLeavesEveryOtherValueAsItReads) {
          "[A]\nk=v\r\r\n\n[B]\nx=1\n", "A", "k", "v\r"},
         {"new key after a last line ending in CR", "[A]\nk=v\r", "A", "x", "[A]\nk=v\r\r\nx=1\n",
          "A", "k", "v\r"},
+        // 値 is 0x92 0x6C and 鱈 0x92 0x4C: their second bytes are the codes of "l" and "L".
+        {"a Japanese key that differs only in a second byte", "[A]\n\x92\x4C=2\n", "A", "値",
+         "[A]\n\x92\x4C=2\n\x92\x6C=1\n", "A", "鱈", "2"},
+        {"a section likewise", "[\x83\x41]\nk=2\n", "ヂ", "k",
+         "[\x83\x41]\nk=2\n\n[\x83\x61]\nk=1\n", "ア", "k", "2"},
     };
     for (const auto& c : cases) {
         IniFile ini = IniFile::fromBytes(c.bytes);
