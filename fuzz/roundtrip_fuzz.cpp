@@ -13,7 +13,8 @@
 //          - bursts are written only with NS >= 1 and Nch >= 1 (the writer refuses others), so
 //            a file of such a data set with bursts is not complete and need not read back.
 //   TSD    - the comment's line breaks (CR LF, LF) read back as CR, and each of its lines
-//            loses a leading and a trailing quote (the reader strips them);
+//            loses a leading and a trailing quote (the reader strips them) unless it reads as
+//            a date and time (the writer quotes such a line);
 //          - in item names and units a line break is written as a blank and a comma as a
 //            full-width comma (one field of one line), and they lose a leading and a trailing
 //            quote like the comment's lines;
@@ -165,7 +166,8 @@ void checkTsdHeader(const SdfDataSet& a, const SdfDataSet& b) {
                               (nl == std::string::npos ? written.size() : nl) - start);
         if (nl != std::string::npos && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        comment += StripQuotes(line);
+        // A line that reads as a date and time is written in quotes and comes back whole.
+        comment += ParseDateTimeLine(line) ? std::string(line) : StripQuotes(line);
         if (nl == std::string::npos)
             break;
         comment += '\r';

@@ -423,7 +423,7 @@ bool SdfDataSet::updateInMemory(int v, tsio::ByteSource& from, std::string& imag
                                 const ProgressCallback& progress) {
     if (v < 1 || v > 3)
         return false;
-    const std::string name = "(memory)";
+    const std::string name = "(メモリ上のファイル)";
     const std::optional<SdfHeaderBytes> header = sdfHeaderBytes();
     tsio::MemorySink to(image);
     if (!header || !to.writeAt(0, header->records) ||
