@@ -1,13 +1,16 @@
-// Writes the seed corpus of the reader fuzzers with the program's writers:
-//   make_seeds DIR   ->  DIR/sdf/*.sdf, DIR/tsd/*.tsd
+// Writes the seed corpus of the fuzzers with the program's writers:
+//   make_seeds DIR   ->  DIR/sdf/*.sdf, DIR/tsd/*.tsd, DIR/settings/*.ini
 // Each seed is small (a few hundred bytes) and takes another path of the readers: burst
-// channels, an extended comment, missing samples, a single burst, Japanese names.
+// channels, an extended comment, missing samples, a single burst, Japanese names; settings
+// files with the main window's sections, Japanese values, CR LF line ends and comments.
+// The round-trip fuzzer starts from the SDF and TSD seeds.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "common/prompts.h"
+#include "settings/ini_file.h"
 #include "timeseries/date_time.h"
 #include "timeseries/sdf_data_set.h"
 
@@ -70,6 +73,27 @@ void writeSeed(const std::string& path, const Shape& s, bool sdf) {
     }
 }
 
+// Settings files as the program writes them: a new file (LF), and edits of files that other
+// editors left with CR LF, comments and lines the program does not know.
+void writeSettingsSeeds(const std::filesystem::path& dir) {
+    IniFile fresh;
+    fresh.writeInteger("Main", "Width", 800);
+    fresh.writeInteger("Main", "Left", -4);
+    fresh.writeString("Steady Wave", "depth", "10");
+    fresh.writeString("Steady Wave", "period", "8.5");
+    fresh.writeString("Graph Title", "Font Name", "ＭＳ ゴシック");
+    fresh.writeBool("Parameters", "Is Tp Auto set", true);
+    std::ofstream(dir / "fresh.ini", std::ios::binary) << fresh.bytes();
+
+    IniFile edited = IniFile::fromBytes(
+        "; comment\r\n[Main]\r\nWidth=640\r\nno equals sign\r\n\r\n[wave shoaling]\r\n"
+        "  Depth = 12.5  \r\n#other\r\n[Broken\r\nkey=\x82\xa0\xff\r\nlast=1");
+    edited.writeInteger("main", "height", 480);
+    edited.writeString("Wave Shoaling", "DEPTH", "13");
+    edited.writeString("New Section", "値", "波高");
+    std::ofstream(dir / "edited.ini", std::ios::binary) << edited.bytes();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +104,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir / "sdf");
     std::filesystem::create_directories(dir / "tsd");
+    std::filesystem::create_directories(dir / "settings");
+    writeSettingsSeeds(dir / "settings");
     const Shape shapes[] = {{"one_channel", 1, 0, 2, 4, 4},
                             {"burst_channels", 2, 1, 3, 3, 20},
                             {"long_comment", 1, 0, 1, 5, 200},

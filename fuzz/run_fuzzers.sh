@@ -1,24 +1,63 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the time-series readers with clang, writes the seed corpus
-# with the program's writers and runs each fuzzer for a while.
-# Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 120]
+# Builds the libFuzzer targets with clang, writes the seed corpus with the program's writers
+# and runs each fuzzer for a while, then prints its executions and executions per second.
+# Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 120] [targets, default all:
+#        sdf tsd settings roundtrip]
+# A fuzzer that finds a fault writes the input to build-fuzz/fuzz/<target>_crash-* and the
+# script exits with 1 after the other targets have run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 seconds=${1:-120}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(sdf tsd settings roundtrip)
 build=${NAGIRO_FUZZ_DIR:-build-fuzz}
+
+binary() {
+  case "$1" in
+    sdf | tsd) echo "${1}_reader_fuzz" ;;
+    settings | roundtrip) echo "${1}_fuzz" ;;
+    *) echo "unknown fuzz target: $1 (sdf, tsd, settings, roundtrip)" >&2; exit 2 ;;
+  esac
+}
+seed_dirs() {
+  case "$1" in
+    roundtrip) echo "sdf tsd" ;;
+    *) echo "$1" ;;
+  esac
+}
+
+binaries=()
+for t in "${targets[@]}"; do binaries+=("$(binary "$t")"); done
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DNAGIRO_FUZZ=ON -DNAGIRO_GUI=OFF -DNAGIRO_BENCH=OFF >/dev/null
-cmake --build "$build" -j"${NAGIRO_JOBS:-1}" --target sdf_reader_fuzz tsd_reader_fuzz fuzz_make_seeds
+cmake --build "$build" -j"${NAGIRO_JOBS:-1}" --target "${binaries[@]}" fuzz_make_seeds
 seeds="$build/fuzz/seeds"
 "$build/fuzz/fuzz_make_seeds" "$seeds"
+
+# ASan fills every new block with a pattern, which only shows uninitialised reads to a memory
+# sanitizer these builds do not have; the readers allocate whole headers per run, so the fill
+# is left out.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0}
 status=0
-for kind in sdf tsd; do
-  corpus="$build/fuzz/corpus_$kind"
+summary=()
+for t in "${targets[@]}"; do
+  corpus="$build/fuzz/corpus_$t"
+  log="$build/fuzz/$t.log"
   mkdir -p "$corpus"
-  echo "== ${kind}_reader_fuzz for ${seconds} s"
-  "$build/fuzz/${kind}_reader_fuzz" "$corpus" "$seeds/$kind" -max_total_time="$seconds" \
+  dirs=()
+  for d in $(seed_dirs "$t"); do dirs+=("$seeds/$d"); done
+  echo "== $(binary "$t") for ${seconds} s (log: $log)"
+  if ! "$build/fuzz/$(binary "$t")" "$corpus" "${dirs[@]}" -max_total_time="$seconds" \
     -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$build/fuzz/${kind}_" || status=1
+    -artifact_prefix="$build/fuzz/${t}_" >"$log" 2>&1; then
+    status=1
+    grep -E "ERROR|fuzz check failed|SUMMARY|Test unit written" "$log" || tail -20 "$log"
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  summary+=("$(printf '%-10s %12s executions %8s per second' "$t" "${runs:-?}" "${rate:-?}")")
 done
+printf '%s\n' "${summary[@]}"
 exit $status

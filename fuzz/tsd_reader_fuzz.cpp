@@ -1,5 +1,6 @@
-// Any bytes as a TSD file: the header reader, then the burst and channel loaders of the first
-// bursts. Only CalcError may leave the readers.
+// Any bytes as a TSD file, read in memory: the header reader, then the burst and channel
+// loaders of the first bursts (one past the last, too). Only CalcError may leave the readers.
+#include <string>
 #include <vector>
 
 #include "common/calc_error.h"
@@ -8,12 +9,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace nagiro;
-    const std::string path = fuzz::inputFile("input.tsd", data, size);
+    static fuzz::FreshDataSet dataSets;
     fuzz::YesPrompts prompts;
-    SdfDataSet ds;
+    SdfDataSet& ds = dataSets.get();
     try {
-        if (!ds.ExecLoadHeader(path, prompts))
+        if (!ds.LoadHeaderFromBytes(std::string(reinterpret_cast<const char*>(data), size),
+                                    TFileKind::flkdTSD, prompts)) {
             return 0;
+        }
     } catch (const CalcError&) {
         return 0;
     }
@@ -26,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const CalcError&) {
         }
     }
+    dataSets.renew();
     return 0;
 }

@@ -32,11 +32,24 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
+// Names in Shift_JIS that differ only in the case of ASCII letters. The second byte of a
+// double-byte character may be a letter's code ("値" is 0x92 0x6C, "鱈" 0x92 0x4C) and is
+// compared as it is.
 bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto c = static_cast<unsigned char>(a[i]);
+        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+            if (a.substr(i, 2) != b.substr(i, 2))
+                return false;
+            ++i;
+        } else if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The section a line opens ("[name]", blanks around allowed), if it is a header. The name is
@@ -60,6 +73,12 @@ std::optional<KeyValue> keyValue(std::string_view line) {
     if (eq == std::string_view::npos)
         return std::nullopt;
     return KeyValue{trimmed(t.substr(0, eq)), trimmed(t.substr(eq + 1))};
+}
+
+// Gives a last line the line end it lacked. A CR at the end of its bytes would become part of a
+// CR LF end when read again, so such a line gets CR LF and keeps its CR.
+void endLine(Line& line, const std::string& end) {
+    line.end = !line.bytes.empty() && line.bytes.back() == '\r' ? "\r\n" : end;
 }
 
 std::vector<Line> splitLines(std::string_view bytes) {
@@ -202,7 +221,7 @@ void IniFile::writeString(const std::string& section, const std::string& key,
     size_t header = impl_->findSection(section);
     if (header == std::string::npos) {
         if (!lines.empty() && lines.back().end.empty())
-            lines.back().end = end;  // a last line without its end ends before the new section
+            endLine(lines.back(), end);  // a last line without its end ends before the section
         if (!lines.empty() && !trimmed(lines.back().bytes).empty())
             lines.push_back({"", end});
         lines.push_back({"[" + utf8ToShiftJis(section) + "]", end});
@@ -221,7 +240,7 @@ void IniFile::writeString(const std::string& section, const std::string& key,
     while (insertAt > header + 1 && trimmed(lines[insertAt - 1].bytes).empty())
         --insertAt;
     if (lines[insertAt - 1].end.empty())
-        lines[insertAt - 1].end = end;
+        endLine(lines[insertAt - 1], end);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
                  {utf8ToShiftJis(key) + "=" + utf8ToShiftJis(oneLine), end});
 }

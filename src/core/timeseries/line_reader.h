@@ -1,27 +1,33 @@
 #pragma once
-// Lines of a text file read in blocks from a given offset, so that a burst of a large TSD
-// file is found without holding the file in memory. A line ends at LF; a CR before it is
-// dropped. Past the end every line reads empty, as the platform's text reader does; atEnd()
-// tells the callers that must not go on reading.
+// Lines of a text file read from a given offset, so that a burst of a large TSD file is found
+// without holding the file in memory: a file is read in blocks, bytes already in memory are
+// read where they are. A line ends at LF; a CR before it is dropped. Past the end every line
+// reads empty, as the platform's text reader does; atEnd() tells the callers that must not go
+// on reading.
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "timeseries/file_io.h"
 
 namespace nagiro {
 
 class LineReader {
   public:
-    LineReader(std::FILE* f, uint64_t start, uint64_t fileSize)
-        : f_(f), filePos_(start), end_(fileSize) {
-        if (fseeko(f_, static_cast<off_t>(start), SEEK_SET) != 0)
+    LineReader(tsio::ByteSource& source, uint64_t start)
+        : source_(source), end_(source.size()), filePos_(std::min(start, end_)) {
+        if (const auto whole = source.whole()) {
+            // Everything is in memory already: the window is the rest of it.
+            window_ = whole->substr(static_cast<size_t>(filePos_));
             filePos_ = end_;
+        }
     }
 
-    bool atEnd() const { return cur_ >= buf_.size() && filePos_ >= end_; }
+    bool atEnd() const { return cur_ >= window_.size() && filePos_ >= end_; }
     // File offset of the next line.
-    uint64_t position() const { return filePos_ - (buf_.size() - cur_); }
+    uint64_t position() const { return filePos_ - (window_.size() - cur_); }
     uint64_t remaining() const { return end_ - position(); }
 
     // The next line, valid until the following call.
@@ -30,16 +36,16 @@ class LineReader {
         // Only the newly read block is searched after a fill, so a very long line (a hostile
         // file without line ends) costs one pass over its bytes, not one per block.
         size_t scanned = cur_;
-        while ((nl = buf_.find('\n', scanned)) == std::string::npos && filePos_ < end_) {
-            scanned = buf_.size() - cur_;  // where the next block starts once fill() has run
+        while ((nl = window_.find('\n', scanned)) == std::string_view::npos && filePos_ < end_) {
+            scanned = window_.size() - cur_;  // where the next block starts once fill() has run
             if (!fill())
                 break;
         }
-        if (cur_ >= buf_.size())
+        if (cur_ >= window_.size())
             return {};
-        const size_t stop = nl == std::string::npos ? buf_.size() : nl;
-        std::string_view line(buf_.data() + cur_, stop - cur_);
-        cur_ = nl == std::string::npos ? buf_.size() : nl + 1;
+        const size_t stop = nl == std::string_view::npos ? window_.size() : nl;
+        std::string_view line = window_.substr(cur_, stop - cur_);
+        cur_ = nl == std::string_view::npos ? window_.size() : nl + 1;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         return line;
@@ -55,16 +61,18 @@ class LineReader {
         const size_t want = static_cast<size_t>(std::min<uint64_t>(kBlock, end_ - filePos_));
         const size_t old = buf_.size();
         buf_.resize(old + want);
-        const size_t got = std::fread(buf_.data() + old, 1, want, f_);
+        const size_t got = source_.readSome(filePos_, buf_.data() + old, want);
         buf_.resize(old + got);
+        window_ = buf_;
         filePos_ = got == want ? filePos_ + got : end_;  // a short read ends the file here
         return got > 0;
     }
 
-    std::FILE* f_;
-    uint64_t filePos_;  // offset of the first byte not yet in buf_
+    tsio::ByteSource& source_;
     uint64_t end_;
-    std::string buf_;
+    uint64_t filePos_;         // offset of the first byte not yet in the window
+    std::string buf_;          // the blocks read from a file
+    std::string_view window_;  // the bytes at hand: buf_, or the rest of the bytes in memory
     size_t cur_ = 0;
 };
 

@@ -60,7 +60,7 @@ void SdfDataSet::ReserveMemArea() {
     for (int j = 0; j < kMaxIntervalChannels; ++j) {
         if (j < nch) {
             DataInt[j].resize(ns);
-        } else {
+        } else if (DataInt[j].capacity() > 0) {
             std::vector<int16_t>().swap(DataInt[j]);
         }
     }
@@ -122,11 +122,73 @@ bool SdfDataSet::ExecLoadHeader(const std::string& FL, Prompts& prompts,
 }
 
 bool SdfDataSet::LoadBlockData(int iBlock, Prompts& prompts) {
+    if (memoryFile_) {
+        return isFileKind == TFileKind::flkdSDF ? LoadSDFData(iBlock)
+                                                : LoadTSDData(iBlock, prompts);
+    }
     if (HasExtension(SDFfile, ".SDF"))
         return LoadSDFData(iBlock);
     if (HasExtension(SDFfile, ".TSD"))
         return LoadTSDData(iBlock, prompts);
     return false;
+}
+
+bool SdfDataSet::LoadHeaderFromBytes(std::string bytes, TFileKind kind, Prompts& prompts,
+                                     const ProgressCallback& progress) {
+    isFileKind = kind;
+    tsdIndex_ = {};
+    tsio::MemorySource src(bytes);
+    std::optional<std::string> updated;
+    if (kind == TFileKind::flkdSDF) {
+        if (!readSdfHeader(src, prompts, progress, nullptr, &updated))
+            return false;
+    } else {
+        readTsdHeader(src);
+    }
+    memoryFile_ = updated ? std::move(*updated) : std::move(bytes);
+    SDFfile.clear();
+    return true;
+}
+
+void SdfDataSet::takeHeader(TimeSeriesFields&& fields, ItemsRead&& items) {
+    static_cast<TimeSeriesFields&>(*this) = std::move(fields);
+    const size_t n = std::min(items.ChItem.size(), ChItem.size());
+    std::move(items.ChItem.begin(), items.ChItem.begin() + n, ChItem.begin());
+    std::move(items.ChScale.begin(), items.ChScale.begin() + n, ChScale.begin());
+    std::copy_n(items.A.begin(), n, A.begin());
+    std::copy_n(items.B.begin(), n, B.begin());
+}
+
+std::unique_ptr<tsio::ByteSource> SdfDataSet::loadSource(bool measured) {
+    if (memoryFile_)
+        return std::make_unique<tsio::MemorySource>(*memoryFile_);
+    return std::make_unique<tsio::FileSource>(measured ? tsio::FileSource::measured(SDFfile)
+                                                       : tsio::FileSource::opened(SDFfile));
+}
+
+bool SdfDataSet::SaveHeaderToMemory(TFileKind kind) {
+    AbandonSave();
+    saveToMemory_ = true;
+    savedBytes_.clear();
+    tsdAppendMemory_ = false;
+    tsio::MemorySink sink(savedBytes_);
+    if (kind == TFileKind::flkdSDF) {
+        const std::optional<SdfHeaderBytes> bytes = sdfHeaderBytes();
+        return bytes && writeSdfHeader(sink, *bytes, AddrExt);
+    }
+    const std::optional<std::string> text = tsdHeaderText();
+    if (!text)
+        return false;
+    savedBytes_ = *text;
+    tsdAppendMemory_ = true;
+    tsdNextBurst_ = 0;
+    return true;
+}
+
+std::unique_ptr<tsio::ByteSink> SdfDataSet::openWriteSink(const char* fileMode) {
+    if (saveToMemory_)
+        return std::make_unique<tsio::MemorySink>(savedBytes_);
+    return tsio::FileSink::open(writeTarget(), fileMode);
 }
 
 std::string SdfDataSet::writeTarget() const {
@@ -137,6 +199,7 @@ std::string SdfDataSet::writeTarget() const {
 
 bool SdfDataSet::SaveHeaderAs(const std::string& FL, Prompts& prompts) {
     AbandonSave();
+    saveToMemory_ = false;
     SaveFileName = FL;
     if (tsio::samePath(FL, SDFfile)) {
         if (!HasExtension(FL, ".SDF")) {

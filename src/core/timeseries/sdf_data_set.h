@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@
 #include "common/replacement_file.h"
 
 namespace nagiro {
+
+namespace tsio {
+class ByteSource;
+class ByteSink;
+}  // namespace tsio
 
 enum class TAccessMode { mdLoad, mdSave };
 enum class TFileKind { flkdSDF, flkdTSD };
@@ -56,11 +62,16 @@ inline constexpr float ErrorDataValue = 3.0e38f;
 inline constexpr double MissingPhysicalValue = static_cast<double>(ErrorDataValue) * 1.1;
 
 inline constexpr int kMaxIntervalChannels = 999;  // size of DataInt
-inline constexpr int kMaxItems = 1000;            // size of the item arrays
+// The readers size the burst buffer only for a burst the file holds; a file without bursts
+// (Iteration 0, a header saved on its own) has none to measure, so its burst may take at most
+// this many bytes, which bounds what a hostile header can make the reader allocate.
+inline constexpr uint64_t kMaxEmptyBurstBytes = uint64_t{16} << 20;
+inline constexpr int kMaxItems = 1000;  // size of the item arrays
 
 // The fields a header reader fills. Readers fill a copy and take it over only on success,
-// so a damaged file leaves the previous header intact.
-struct TimeSeriesHeader {
+// so a damaged file leaves the previous header intact: the single fields are copied whole,
+// the items only as far as the file has them (see ItemsRead).
+struct TimeSeriesFields {
     std::string Comment;        // several lines, CR LF (entered) or CR (read from TSD) between them
     int64_t AddrExt = 0;        // SDF: byte offset of the extended comment, 0 when none
     int16_t Nch = 0;            // interval channels, 0..999
@@ -72,10 +83,20 @@ struct TimeSeriesHeader {
     uint8_t SampInterUnit = tuSec;   // index of TimeUnitTable
     uint8_t BurstInterUnit = tuSec;  // index of TimeUnitTable
     double StartTime = 0;            // days since 1899-12-30 00:00, fraction = time of day
+};
+
+struct TimeSeriesHeader : TimeSeriesFields {
     std::vector<std::string> ChItem = std::vector<std::string>(kMaxItems);
     std::vector<std::string> ChScale = std::vector<std::string>(kMaxItems);
     std::vector<float> A = std::vector<float>(kMaxItems, 1.0f);
     std::vector<float> B = std::vector<float>(kMaxItems, 0.0f);
+};
+
+// The items a header reader found (Nch + Nch2 of each), put in place with the fields.
+struct ItemsRead {
+    std::vector<std::string> ChItem, ChScale;
+    std::vector<float> A, B;
+    explicit ItemsRead(size_t n) : ChItem(n), ChScale(n), A(n), B(n) {}
 };
 
 // Where the bursts of the TSD file last read begin (offsets of their "No." lines), valid
@@ -141,6 +162,21 @@ class SdfDataSet : public TimeSeriesHeader {
     void AbandonSave();
     bool SavePending() const { return pending_.active; }
 
+    // --- a file's bytes in memory (sdf_data_set.cpp) ---
+    // ExecLoadHeader for the whole content of a file of the given kind held in memory: the same
+    // parser, the same messages. The data set keeps the bytes, and LoadBlockData and the
+    // channel loaders read their bursts from them until a header is read from a path; SDFfile
+    // is cleared. An old SDF version is updated after the same question, in memory: the kept
+    // bytes become the version 4 file the update of a file would write.
+    bool LoadHeaderFromBytes(std::string bytes, TFileKind kind, Prompts& prompts,
+                             const ProgressCallback& progress = {});
+    bool LoadsFromMemory() const { return memoryFile_.has_value(); }
+    // The header writer of the given kind starts a file in memory (SavedBytes), without a
+    // question; WriteSDFData and WriteTSDData then write their bursts into it, until the next
+    // save to a path. An SDF file whose extended comment would lie beyond 1 GiB is refused.
+    bool SaveHeaderToMemory(TFileKind kind);
+    const std::string& SavedBytes() const { return savedBytes_; }
+
     // --- SDF (sdf_format.cpp) ---
     // Header and item records; an old version is updated after a Yes (see UpdateDataFormat).
     // Counts that the file cannot hold are refused before anything is allocated.
@@ -195,6 +231,45 @@ class SdfDataSet : public TimeSeriesHeader {
     bool noteBurstWritten(int iBlock);
     // The counts describe a burst of valid size (LRecBlock not capped at 32 bits).
     bool burstFits() const;
+
+    // The bytes the loaders read: the file in memory, or SDFfile (measured: its size is
+    // taken before it is opened).
+    std::unique_ptr<tsio::ByteSource> loadSource(bool measured);
+    // Where the writers write: the file in memory, or writeTarget() opened with fileMode.
+    // nullptr when the file cannot be opened.
+    std::unique_ptr<tsio::ByteSink> openWriteSink(const char* fileMode);
+
+    // The parsers behind the path and memory entry points. An old SDF version is updated
+    // in the file updatePath, or (updatePath null) into *updatedImage.
+    bool readSdfHeader(tsio::ByteSource& src, Prompts& prompts, const ProgressCallback& progress,
+                       const std::string* updatePath, std::optional<std::string>* updatedImage);
+    void readTsdHeader(tsio::ByteSource& src);
+
+    // The SDF header records and the extended comment (empty when none) of the current
+    // header; sets AddrExt. nullopt when the counts or the comment cannot be written.
+    struct SdfHeaderBytes {
+        std::string records, extension;
+    };
+    std::optional<SdfHeaderBytes> sdfHeaderBytes();
+    static bool writeSdfHeader(tsio::ByteSink& sink, const SdfHeaderBytes& bytes, int64_t addrExt);
+    // Burst iBlock in ioBuffer_ and its offset; false when it cannot be written.
+    bool sdfBurstBytes(int iBlock, uint64_t& offset);
+    // The TSD header lines; nullopt when they cannot be written.
+    std::optional<std::string> tsdHeaderText() const;
+    // Copies the bursts of an old-version file behind a version 4 header in `to`; false when
+    // progress cancels. A burst that cannot be written throws "<name> に書き込めません".
+    bool copyOldBursts(tsio::ByteSource& from, tsio::ByteSink& to, const std::string& name,
+                       const ProgressCallback& progress);
+    bool updateInMemory(int v, tsio::ByteSource& from, std::string& image,
+                        const ProgressCallback& progress);
+
+    // Takes over what a header reader found; the items behind them keep their values.
+    void takeHeader(TimeSeriesFields&& fields, ItemsRead&& items);
+
+    std::optional<std::string> memoryFile_;  // the file the loaders read, when in memory
+    bool saveToMemory_ = false;              // the writers write savedBytes_
+    std::string savedBytes_;
+    bool tsdAppendMemory_ = false;  // the TSD bursts are appended to savedBytes_
 };
 
 // (value, unit) of a millisecond count in the largest unit that holds it as a whole number.

@@ -49,8 +49,19 @@ uint64_t recordsInFront(int items) {
 
 bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
                                    const ProgressCallback& progress) {
-    const uint64_t size = tsio::fileSize(FL);
-    const std::string head = tsio::readPrefix(FL, kRecord);
+    tsio::FileSource src = tsio::FileSource::measured(FL);
+    if (!readSdfHeader(src, prompts, progress, &FL, nullptr))
+        return false;
+    memoryFile_.reset();
+    return true;
+}
+
+bool SdfDataSet::readSdfHeader(tsio::ByteSource& src, Prompts& prompts,
+                               const ProgressCallback& progress, const std::string* updatePath,
+                               std::optional<std::string>* updatedImage) {
+    const uint64_t size = src.size();
+    std::string head(kRecord, '\0');
+    head.resize(src.readSome(0, head.data(), kRecord));
     const std::string_view text = untilZero(std::string_view(head).substr(0, 210));
     if (text.substr(0, kSdfMagic.size()) != kSdfMagic) {
         throw CalcError(std::string(sdfmsg::kFormatMismatch));
@@ -67,7 +78,7 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
     if (v != 4 && !prompts.warningYesNo(std::string(sdfmsg::kOldFormat)))
         return false;
 
-    TimeSeriesHeader h = *this;
+    TimeSeriesFields h = *this;
     h.Comment = fromSjis(text.size() > 50 ? text.substr(50, kCommentBytes) : "");
     ByteReader r(head);
     bool ok = r.skip(210) && r.read(h.Nch) && r.read(h.Nch2) && r.read(h.NS) && r.read(h.DT);
@@ -112,41 +123,51 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
     if (burstBytes > UINT32_MAX) {
         throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
-    // The item records and the first burst must be present (the burst buffer is sized even
-    // when Iteration is 0), so nothing larger than the file itself is ever allocated.
-    if (kRecord + kItemRecord * items > size || dataStart + burstBytes > size) {
+    // The item records and the first burst must be present, so nothing larger than the file
+    // itself is ever allocated; a file without bursts has a bounded burst instead.
+    const bool burstMissing =
+        h.Iteration == 0 ? burstBytes > kMaxEmptyBurstBytes : dataStart + burstBytes > size;
+    if (kRecord + kItemRecord * items > size || burstMissing) {
         throw CalcError(std::string(sdfmsg::kTooFewData));
     }
-    {
-        tsio::File f = tsio::openOrThrow(FL, "rb");
-        std::string rec;
-        tsio::readRange(f.get(), kRecord, kItemRecord * items, rec);
-        for (int n = 0; n < items; ++n) {
-            const std::string_view item(rec.data() + kItemRecord * n, kItemRecord);
-            const std::string_view names = untilZero(item.substr(0, 24));
-            h.ChItem[n] = fromSjis(trimTrailingControl(names.substr(0, 16)));
-            h.ChScale[n] = fromSjis(trimTrailingControl(names.size() > 16 ? names.substr(16) : ""));
-            ByteReader fr(item.substr(24));
-            fr.read(h.A[n]);
-            fr.read(h.B[n]);
-            CheckScaleFactor(h.A[n], n, "A");
-            CheckScaleFactor(h.B[n], n, "B");
-        }
-        if (h.AddrExt > 0 && static_cast<uint64_t>(h.AddrExt) < size) {
-            // A length that runs past the end keeps the 160 bytes of the header.
-            const uint64_t avail =
-                std::min<uint64_t>(size - static_cast<uint64_t>(h.AddrExt), 2 + 65535);
-            std::string ext;
-            tsio::readRange(f.get(), static_cast<uint64_t>(h.AddrExt), avail, ext);
-            ByteReader er(ext);
-            std::string comment;
-            if (ReadShortString(er, comment))
-                h.Comment = fromSjis(comment);
-        }
+    std::string rec;
+    src.readRange(kRecord, kItemRecord * items, rec);
+    ItemsRead found(static_cast<size_t>(items));
+    for (int n = 0; n < items; ++n) {
+        const std::string_view item(rec.data() + kItemRecord * n, kItemRecord);
+        const std::string_view names = untilZero(item.substr(0, 24));
+        found.ChItem[n] = fromSjis(trimTrailingControl(names.substr(0, 16)));
+        found.ChScale[n] = fromSjis(trimTrailingControl(names.size() > 16 ? names.substr(16) : ""));
+        ByteReader fr(item.substr(24));
+        fr.read(found.A[n]);
+        fr.read(found.B[n]);
+        CheckScaleFactor(found.A[n], n, "A");
+        CheckScaleFactor(found.B[n], n, "B");
     }
-    const TimeSeriesHeader previous = *this;
+    if (h.AddrExt > 0 && static_cast<uint64_t>(h.AddrExt) < size) {
+        // A length that runs past the end keeps the 160 bytes of the header.
+        const uint64_t avail =
+            std::min<uint64_t>(size - static_cast<uint64_t>(h.AddrExt), 2 + 65535);
+        std::string ext;
+        src.readRange(static_cast<uint64_t>(h.AddrExt), avail, ext);
+        ByteReader er(ext);
+        std::string comment;
+        if (ReadShortString(er, comment))
+            h.Comment = fromSjis(comment);
+    }
+    // Only an update can fail after the header is taken over; it needs the one before (as far
+    // as the new one replaces it: the items behind keep their values anyway).
+    TimeSeriesFields previousFields;
+    ItemsRead previousItems(v < 4 ? static_cast<size_t>(items) : 0);
+    if (v < 4) {
+        previousFields = *this;
+        std::copy_n(ChItem.begin(), items, previousItems.ChItem.begin());
+        std::copy_n(ChScale.begin(), items, previousItems.ChScale.begin());
+        std::copy_n(A.begin(), items, previousItems.A.begin());
+        std::copy_n(B.begin(), items, previousItems.B.begin());
+    }
     const uint8_t previousUnitBox = SampleUnitBox;
-    static_cast<TimeSeriesHeader&>(*this) = std::move(h);
+    takeHeader(std::move(h), std::move(found));
     NormaliseBurstInterval();
     if (v < 4) {
         if (v == 1)
@@ -154,13 +175,18 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
         // The update reads every burst, so a data area cut short only shows here (as a
         // CalcError); the header read before must not outlive the failed read either way.
         auto restore = [&] {
-            static_cast<TimeSeriesHeader&>(*this) = previous;
+            takeHeader(std::move(previousFields), std::move(previousItems));
             SampleUnitBox = previousUnitBox;
             ReserveMemArea();
         };
         bool updated = false;
         try {
-            updated = UpdateDataFormat(v, FL, progress);
+            if (updatePath) {
+                updated = UpdateDataFormat(v, *updatePath, progress);
+            } else {
+                updatedImage->emplace();
+                updated = updateInMemory(v, src, **updatedImage, progress);
+            }
         } catch (...) {
             restore();
             throw;
@@ -175,9 +201,9 @@ bool SdfDataSet::ReadSDFParameters(const std::string& FL, Prompts& prompts,
     return true;
 }
 
-bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
+std::optional<SdfDataSet::SdfHeaderBytes> SdfDataSet::sdfHeaderBytes() {
     if (Nch < 0 || Nch2 < 0 || Nch + Nch2 > kMaxItems || NS < 0 || Iteration < 0)
-        return false;
+        return std::nullopt;
     for (int n = 0; n < Nch + Nch2; ++n) {
         CheckScaleFactor(A[n], n, "A");
         CheckScaleFactor(B[n], n, "B");
@@ -185,7 +211,7 @@ bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
     CalcRecordSizes();
     const std::string comment = toSjis(Comment);
     if (comment.size() > 65535)
-        return false;
+        return std::nullopt;
     const int items = Nch + Nch2;
 
     ByteWriter w;
@@ -216,21 +242,34 @@ bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
         w.put(B[n]);
     }
     w.pad(static_cast<size_t>(NRecPm) * kRecord - w.size(), ' ');
-
-    // An existing file keeps its bursts: only the records in front of them are rewritten.
-    tsio::File f(std::fopen(FL.c_str(), tsio::exists(FL) ? "r+b" : "w+b"));
-    if (!f)
-        return false;
-    bool ok = tsio::writeAt(f.get(), 0, w.bytes());
-    if (ok && AddrExt > 0) {
+    SdfHeaderBytes out{w.bytes(), {}};
+    if (AddrExt > 0) {
         ByteWriter ext;
-        ok = WriteShortString(ext, comment) &&
-             tsio::writeAt(f.get(), static_cast<uint64_t>(AddrExt), ext.bytes());
+        WriteShortString(ext, comment);  // fits: checked above
+        out.extension = ext.bytes();
     }
-    return std::fclose(f.release()) == 0 && ok;
+    return out;
 }
 
-bool SdfDataSet::WriteSDFData(int iBlock) {
+bool SdfDataSet::writeSdfHeader(tsio::ByteSink& sink, const SdfHeaderBytes& bytes,
+                                int64_t addrExt) {
+    bool ok = sink.writeAt(0, bytes.records);
+    if (ok && addrExt > 0)
+        ok = sink.writeAt(static_cast<uint64_t>(addrExt), bytes.extension);
+    return sink.close() && ok;
+}
+
+bool SdfDataSet::SaveSDFHeader(const std::string& FL) {
+    saveToMemory_ = false;
+    const std::optional<SdfHeaderBytes> bytes = sdfHeaderBytes();
+    if (!bytes)
+        return false;
+    // An existing file keeps its bursts: only the records in front of them are rewritten.
+    const auto sink = tsio::FileSink::open(FL, tsio::exists(FL) ? "r+b" : "w+b");
+    return sink && writeSdfHeader(*sink, *bytes, AddrExt);
+}
+
+bool SdfDataSet::sdfBurstBytes(int iBlock, uint64_t& offset) {
     if (!burstFits())
         return false;
     CalcRecordSizes();
@@ -242,9 +281,8 @@ bool SdfDataSet::WriteSDFData(int iBlock) {
         if (DataInt[j].size() < static_cast<size_t>(NS))
             return false;
     }
-    const uint64_t p =
-        static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock;
-    if (p >= (uint64_t{1} << 32))
+    offset = static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock;
+    if (offset >= (uint64_t{1} << 32))
         return false;
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
     std::vector<const int16_t*> channels(nch);
@@ -254,14 +292,19 @@ bool SdfDataSet::WriteSDFData(int iBlock) {
     bytes.resize((ns * nch + static_cast<size_t>(Nch2)) * 2);
     interleaveBurst(channels.data(), nch, ns, bytes.data());
     encodeInt16(DataInt2.data(), static_cast<size_t>(Nch2), bytes.data() + ns * nch * 2);
+    return true;
+}
 
-    const std::string target = writeTarget();
-    // The header writer created the file; a missing one is not created here.
-    tsio::File f(std::fopen(target.c_str(), "r+b"));
-    if (!f)
+bool SdfDataSet::WriteSDFData(int iBlock) {
+    uint64_t p = 0;
+    if (!sdfBurstBytes(iBlock, p))
         return false;
-    const bool ok = tsio::writeAt(f.get(), p, bytes);
-    if (std::fclose(f.release()) != 0 || !ok)
+    // The header writer created the file; a missing one is not created here.
+    const auto sink = openWriteSink("r+b");
+    if (!sink)
+        return false;
+    const bool ok = sink->writeAt(p, ioBuffer_);
+    if (!sink->close() || !ok)
         return false;
     return noteBurstWritten(iBlock);
 }
@@ -285,11 +328,10 @@ bool SdfDataSet::LoadSDFData(int iBlock) {
         sized = sized && DataInt[j].size() >= static_cast<size_t>(NS);
     if (!sized)
         ReserveMemArea();
-    tsio::File f = tsio::openOrThrow(SDFfile, "rb");
+    const auto src = loadSource(false);
     std::string& bytes = ioBuffer_;
-    tsio::readRange(f.get(),
-                    static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
-                    LRecBlock, bytes);
+    src->readRange(static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
+                   LRecBlock, bytes);
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
     std::vector<int16_t*> channels(nch);
     for (size_t j = 0; j < nch; ++j)
@@ -305,19 +347,47 @@ bool SdfDataSet::LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData)
     if (!burstFits())
         return false;
     CalcRecordSizes();
-    tsio::File f = tsio::openOrThrow(SDFfile, "rb");
+    const auto src = loadSource(false);
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
     // One read of the burst's interval values, then one pass over them.
     std::string& bytes = ioBuffer_;
-    tsio::readRange(f.get(),
-                    static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
-                    ns * nch * 2, bytes);
+    src->readRange(static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
+                   ns * nch * 2, bytes);
     ChData.resize(ns);
     const double a = A[ich], b = B[ich];
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 2 * ich;
     for (size_t i = 0; i < ns; ++i, p += 2 * nch) {
         const auto raw = static_cast<int16_t>(p[0] | (p[1] << 8));
         ChData[i] = raw == ErrorDataCode ? MissingPhysicalValue : a * raw + b;
+    }
+    return true;
+}
+
+bool SdfDataSet::copyOldBursts(tsio::ByteSource& from, tsio::ByteSink& to, const std::string& name,
+                               const ProgressCallback& progress) {
+    const uint64_t values = static_cast<uint64_t>(NS) * static_cast<uint64_t>(Nch) + Nch2;
+    const uint64_t R = (values + 127) / 128;
+    std::string bytes;
+    std::vector<int16_t> burst(values);
+    const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
+    for (int k = 0; k < Iteration; ++k) {
+        const int percent = static_cast<int>(std::nearbyint(k * 100.0 / Iteration));
+        if (progress && !progress(percent))
+            return false;
+        from.readRange((NRecPm + k * R) * 256, values * 2, bytes);
+        decodeInt16(bytes.data(), burst.size(), burst.data());
+        for (int16_t& x : burst) {
+            if (x == OldErrorDataCode)
+                x = ErrorDataCode;
+        }
+        for (size_t j = 0; j < nch; ++j) {
+            for (size_t i = 0; i < ns; ++i)
+                DataInt[j][i] = burst[i * nch + j];
+        }
+        std::copy_n(burst.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
+        uint64_t p = 0;
+        if (!sdfBurstBytes(k, p) || !to.writeAt(p, ioBuffer_))
+            throw CalcError(msg::fill(msg::kCannotWrite, name));
     }
     return true;
 }
@@ -330,49 +400,38 @@ bool SdfDataSet::UpdateDataFormat(int v, const std::string& FL, const ProgressCa
     // agreed to the update and must learn why the file did not open.
     ReplacementFile replacement(FL);
     const std::string T = replacement.tempPath();
-    if (!SaveSDFHeader(T))
+    const std::optional<SdfHeaderBytes> header = sdfHeaderBytes();
+    const auto to = header ? tsio::FileSink::open(T, tsio::exists(T) ? "r+b" : "w+b") : nullptr;
+    if (!to || !to->writeAt(0, header->records) ||
+        (AddrExt > 0 && !to->writeAt(static_cast<uint64_t>(AddrExt), header->extension))) {
         throw CalcError(msg::fill(msg::kCannotWrite, FL));
-    ReserveMemArea();
-    const std::string savedName = SaveFileName;
-    SaveFileName = T;
-    const uint64_t values = static_cast<uint64_t>(NS) * static_cast<uint64_t>(Nch) + Nch2;
-    const uint64_t R = (values + 127) / 128;
-    bool complete = true;
-    try {
-        tsio::File f = tsio::openOrThrow(FL, "rb");
-        std::string bytes;
-        std::vector<int16_t> burst(values);
-        const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
-        for (int k = 0; k < Iteration; ++k) {
-            const int percent = static_cast<int>(std::nearbyint(k * 100.0 / Iteration));
-            if (progress && !progress(percent)) {
-                complete = false;
-                break;
-            }
-            tsio::readRange(f.get(), (NRecPm + k * R) * 256, values * 2, bytes);
-            decodeInt16(bytes.data(), burst.size(), burst.data());
-            for (int16_t& x : burst) {
-                if (x == OldErrorDataCode)
-                    x = ErrorDataCode;
-            }
-            for (size_t j = 0; j < nch; ++j) {
-                for (size_t i = 0; i < ns; ++i)
-                    DataInt[j][i] = burst[i * nch + j];
-            }
-            std::copy_n(burst.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
-            if (!WriteSDFData(k))
-                throw CalcError(msg::fill(msg::kCannotWrite, FL));
-        }
-    } catch (...) {
-        SaveFileName = savedName;
-        throw;  // the replacement removes its temporary file
     }
-    SaveFileName = savedName;
+    ReserveMemArea();
+    // The replacement removes its temporary file when the copy throws or is cancelled.
+    tsio::FileSource from = tsio::FileSource::opened(FL);
+    const bool complete = copyOldBursts(from, *to, FL, progress);
+    if (!to->close())
+        throw CalcError(msg::fill(msg::kCannotWrite, FL));
     if (!complete)
         return false;
     // The rename replaces FL in one step: at no moment is neither version on disk.
     replacement.commit();
     return true;
+}
+
+bool SdfDataSet::updateInMemory(int v, tsio::ByteSource& from, std::string& image,
+                                const ProgressCallback& progress) {
+    if (v < 1 || v > 3)
+        return false;
+    const std::string name = "(メモリ上のファイル)";
+    const std::optional<SdfHeaderBytes> header = sdfHeaderBytes();
+    tsio::MemorySink to(image);
+    if (!header || !to.writeAt(0, header->records) ||
+        (AddrExt > 0 && !to.writeAt(static_cast<uint64_t>(AddrExt), header->extension))) {
+        throw CalcError(msg::fill(msg::kCannotWrite, name));
+    }
+    ReserveMemArea();
+    return copyOldBursts(from, to, name, progress);
 }
 
 }  // namespace nagiro

@@ -53,6 +53,44 @@ std::string valueText(int16_t raw, float a, float b) {
     return FormatGeneral(static_cast<double>(b) + static_cast<double>(a) * raw, 7, 2);
 }
 
+// An item name or unit as one field of its line: a line break inside it would end the line and
+// a comma would split the field, shifting every later item, so they are written as a blank
+// and a full-width comma.
+std::string nameField(const std::string& name) {
+    std::string field;
+    field.reserve(name.size());
+    for (char c : name) {
+        if (c == ',')
+            field += "，";
+        else
+            field += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return toSjis(field);
+}
+
+// The comment's lines as stored. The reader ends the comment at its first line that reads as
+// a date and time, so such a line is written in quotes, which the reader strips again.
+std::string commentText(const std::string& comment) {
+    const std::string sjis = toSjis(comment);
+    std::string out;
+    for (size_t start = 0;;) {
+        const size_t nl = sjis.find('\n', start);
+        std::string_view line(sjis.data() + start,
+                              (nl == std::string::npos ? sjis.size() : nl) - start);
+        const bool crlf = nl != std::string::npos && !line.empty() && line.back() == '\r';
+        if (crlf)
+            line.remove_suffix(1);
+        if (ParseDateTimeLine(line))
+            out.append("'").append(line).append("'");
+        else
+            out.append(line);
+        if (nl == std::string::npos)
+            return out;
+        out += crlf ? "\r\n" : "\n";
+        start = nl + 1;
+    }
+}
+
 }  // namespace
 
 void DataTransView(std::string_view line, std::vector<std::string_view>& out) {
@@ -96,9 +134,14 @@ int UnitIndexOf(std::string_view line) {
 
 bool SdfDataSet::ReadTSDParameters(const std::string& FL) {
     tsdIndex_ = {};
-    const uint64_t size = tsio::fileSize(FL);
-    tsio::File f = tsio::openOrThrow(FL, "rb");
-    LineReader lines(f.get(), 0, size);
+    tsio::FileSource src = tsio::FileSource::measured(FL);
+    readTsdHeader(src);
+    memoryFile_.reset();
+    return true;
+}
+
+void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
+    LineReader lines(src, 0);
     const std::string_view first = lines.next();
     if (first.find(kTsdMagic) == std::string_view::npos) {
         throw CalcError(std::string(sdfmsg::kFormatMismatch));
@@ -112,7 +155,7 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL) {
         throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
 
-    TimeSeriesHeader h = *this;
+    TimeSeriesFields h = *this;
     std::string comment = StripQuotes(lines.next());
     bool foundStart = false;
     // The comment ends at the first line that reads as a date and time.
@@ -171,42 +214,48 @@ bool SdfDataSet::ReadTSDParameters(const std::string& FL) {
         throw CalcError(std::string(sdfmsg::kFormatMismatch));
     }
     const size_t items = static_cast<size_t>(h.Nch + h.Nch2);
+    ItemsRead found(items);
     auto field = [&fields](size_t n) { return n < fields.size() ? fields[n] : std::string_view(); };
     // A value beyond the float range (1e39) becomes INF in the float field: refused by name.
     for (size_t n = 0; n < items; ++n) {
-        h.A[n] = static_cast<float>(readFloat(field(n)));
-        CheckScaleFactor(h.A[n], static_cast<int>(n), "A");
+        found.A[n] = static_cast<float>(readFloat(field(n)));
+        CheckScaleFactor(found.A[n], static_cast<int>(n), "A");
     }
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n) {
-        h.B[n] = static_cast<float>(readFloat(field(n)));
-        CheckScaleFactor(h.B[n], static_cast<int>(n), "B");
+        found.B[n] = static_cast<float>(readFloat(field(n)));
+        CheckScaleFactor(found.B[n], static_cast<int>(n), "B");
     }
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n)
-        h.ChItem[n] = fromSjis(StripQuotes(field(n)));
+        found.ChItem[n] = fromSjis(StripQuotes(field(n)));
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n)
-        h.ChScale[n] = fromSjis(StripQuotes(field(n)));
+        found.ChScale[n] = fromSjis(StripQuotes(field(n)));
 
     // A sample line of Nch fields takes at least Nch bytes (commas and line end): a burst
-    // that cannot be in the rest of the file is refused before its buffer is allocated.
-    if (static_cast<uint64_t>(h.NS) * static_cast<uint64_t>(std::max<int>(h.Nch, 1)) >
-        lines.remaining() + 1) {
+    // that cannot be in the rest of the file is refused before its buffer is allocated. A
+    // file without bursts has a bounded burst instead.
+    const uint64_t ns = static_cast<uint64_t>(h.NS);
+    const bool burstMissing =
+        h.Iteration == 0
+            ? (ns * static_cast<uint64_t>(h.Nch) + static_cast<uint64_t>(h.Nch2)) * 2 >
+                  kMaxEmptyBurstBytes
+            : ns * static_cast<uint64_t>(std::max<int>(h.Nch, 1)) > lines.remaining() + 1;
+    if (burstMissing) {
         throw CalcError(std::string(sdfmsg::kTooFewData));
     }
-    static_cast<TimeSeriesHeader&>(*this) = std::move(h);
+    takeHeader(std::move(h), std::move(found));
     AddrExt = 0;
     NormaliseBurstInterval();
     SetSamplingInterval();
     ReserveMemArea();
-    return true;
 }
 
-bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
+std::optional<std::string> SdfDataSet::tsdHeaderText() const {
     if (Nch < 0 || Nch2 < 0 || Nch + Nch2 > kMaxItems || SampInterUnit >= TimeUnitTable.size() ||
         BurstInterUnit >= TimeUnitTable.size()) {
-        return false;
+        return std::nullopt;
     }
     for (int n = 0; n < Nch + Nch2; ++n) {
         CheckScaleFactor(A[n], n, "A");
@@ -216,7 +265,7 @@ bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
     try {
         startTime = FormatDateTimeMs(StartTime);
     } catch (const CalcError&) {
-        return false;
+        return std::nullopt;
     }
     const size_t items = static_cast<size_t>(Nch + Nch2);
     auto joined = [items](auto&& textOf) {
@@ -231,7 +280,7 @@ bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
     };
     std::string out;
     out.append(kTsdVer2).append(kCrLf);
-    out.append(toSjis(Comment)).append(kCrLf);
+    out.append(commentText(Comment)).append(kCrLf);
     out.append(startTime).append(kCrLf);
     out.append(std::to_string(DT)).append(" ").append(TimeUnitTable[SampInterUnit].longName);
     out.append(kCrLf);
@@ -242,16 +291,24 @@ bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
     out.append(std::to_string(NS)).append(kCrLf);
     out += joined([this](size_t n) { return FormatGeneral(A[n], 7, 2); });
     out += joined([this](size_t n) { return FormatGeneral(B[n], 7, 2); });
-    out += joined([this](size_t n) { return toSjis(ChItem[n]); });
-    out += joined([this](size_t n) { return toSjis(ChScale[n]); });
+    out += joined([this](size_t n) { return nameField(ChItem[n]); });
+    out += joined([this](size_t n) { return nameField(ChScale[n]); });
+    return out;
+}
 
-    tsio::File f(std::fopen(FL.c_str(), "wb"));
-    if (!f)
+bool SdfDataSet::SaveTSDHeader(const std::string& FL) {
+    saveToMemory_ = false;
+    const std::optional<std::string> out = tsdHeaderText();
+    if (!out)
         return false;
-    const bool ok = std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
-    if (std::fclose(f.release()) != 0 || !ok)
+    const auto sink = tsio::FileSink::open(FL, "wb");
+    if (!sink)
+        return false;
+    const bool ok = sink->append(*out);
+    if (!sink->close() || !ok)
         return false;
     tsdAppendFile_ = FL;
+    tsdAppendMemory_ = false;
     tsdNextBurst_ = 0;
     return true;
 }
@@ -265,10 +322,11 @@ bool SdfDataSet::WriteTSDData(int iBlock) {
         if (DataInt[j].size() < static_cast<size_t>(NS))
             return false;
     }
-    const std::string target = writeTarget();
+    const std::string target = saveToMemory_ ? std::string() : writeTarget();
+    const bool appending = saveToMemory_ ? tsdAppendMemory_ : target == tsdAppendFile_;
     // Bursts are found by counting lines, so a burst out of order would make the file
     // unreadable past it.
-    if (target == tsdAppendFile_ && iBlock != tsdNextBurst_)
+    if (appending && iBlock != tsdNextBurst_)
         return false;
     std::string out = "No." + std::to_string(iBlock + 1);
     out += kCrLf;
@@ -288,32 +346,35 @@ bool SdfDataSet::WriteTSDData(int iBlock) {
         }
         out += kCrLf;
     }
-    tsio::File f(std::fopen(target.c_str(), "ab"));
-    if (!f)
+    const auto sink = openWriteSink("ab");
+    if (!sink)
         return false;
-    const bool ok = std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
-    if (std::fclose(f.release()) != 0 || !ok)
+    const bool ok = sink->append(out);
+    if (!sink->close() || !ok)
         return false;
-    if (target == tsdAppendFile_)
+    if (appending)
         ++tsdNextBurst_;
     return noteBurstWritten(iBlock);
 }
 
 namespace {
 
-// Opens the lines of SDFfile at the first sample line of burst iBlock; throws the message when
+// Opens the lines of the file at the first sample line of burst iBlock; throws the message when
 // the burst is not there. The offsets of the burst labels passed on the
 // way are kept in index, so reading the bursts of a file one after the other reads the file
-// once instead of once per burst.
-bool locateBurst(std::optional<LineReader>& lines, std::FILE* f, uint64_t size,
-                 const std::string& path, TsdBurstIndex& index, int iBlock, int NS, int Nch2) {
+// once instead of once per burst. path is empty for a file in memory, which does not change
+// while the data set holds it (the index is dropped with it).
+bool locateBurst(std::optional<LineReader>& lines, tsio::ByteSource& f, const std::string& path,
+                 TsdBurstIndex& index, int iBlock, int NS, int Nch2) {
+    const uint64_t size = f.size();
     std::error_code ec;
-    const auto mtime = std::filesystem::last_write_time(path, ec);
+    const auto mtime = path.empty() ? std::filesystem::file_time_type{}
+                                    : std::filesystem::last_write_time(path, ec);
     const bool valid = index.valid && index.path == path && index.size == size &&
                        index.mtime == mtime && index.ns == NS && index.nch2 == Nch2;
     if (!valid) {
         index = {};
-        lines.emplace(f, 0, size);
+        lines.emplace(f, 0);
         const std::string_view first = lines->next();
         const bool v1 = first == kTsdVer1;
         if (!v1 && first != kTsdVer2) {
@@ -336,12 +397,12 @@ bool locateBurst(std::optional<LineReader>& lines, std::FILE* f, uint64_t size,
     }
     // A version 1 file holds one burst whatever iBlock is, without a label line.
     if (index.version1) {
-        lines.emplace(f, index.labels[0], size);
+        lines.emplace(f, index.labels[0]);
         return true;
     }
     const uint64_t L = static_cast<uint64_t>(NS) + (Nch2 > 0 ? 1 : 0);
     const size_t known = std::min(static_cast<size_t>(iBlock), index.labels.size() - 1);
-    lines.emplace(f, index.labels[known], size);
+    lines.emplace(f, index.labels[known]);
     // A burst beyond the end stops at the end of the file instead of counting empty lines.
     for (size_t k = known; k < static_cast<size_t>(iBlock) && !lines->atEnd(); ++k) {
         for (uint64_t i = 0; i < L + 1 && !lines->atEnd(); ++i)
@@ -375,10 +436,10 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
         sized = DataInt[j].size() == static_cast<size_t>(NS);
     if (!sized)
         ReserveMemArea();
-    const uint64_t size = tsio::fileSize(SDFfile);
-    tsio::File f = tsio::openOrThrow(SDFfile, "rb");
+    const auto src = loadSource(true);
     std::optional<LineReader> reader;
-    if (!locateBurst(reader, f.get(), size, SDFfile, tsdIndex_, iBlock, NS, Nch2)) {
+    if (!locateBurst(reader, *src, memoryFile_ ? std::string() : SDFfile, tsdIndex_, iBlock, NS,
+                     Nch2)) {
         return false;
     }
     LineReader& lines = *reader;
@@ -437,10 +498,10 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
 bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData) {
     if (iBlock < 0 || ich < 0 || ich >= Nch || NS < 0)
         return false;
-    const uint64_t size = tsio::fileSize(SDFfile);
-    tsio::File f = tsio::openOrThrow(SDFfile, "rb");
+    const auto src = loadSource(true);
     std::optional<LineReader> reader;
-    if (!locateBurst(reader, f.get(), size, SDFfile, tsdIndex_, iBlock, NS, Nch2)) {
+    if (!locateBurst(reader, *src, memoryFile_ ? std::string() : SDFfile, tsdIndex_, iBlock, NS,
+                     Nch2)) {
         return false;
     }
     LineReader& lines = *reader;

@@ -177,5 +177,36 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
     EXPECT_FALSE(IniFile::load(path("none.ini")).unreadable());  // missing: written afresh
 }
 
+// Edits that must leave every other key as it reads: a last line whose bytes end in CR (no LF)
+// keeps the CR when a line end is added behind it; Japanese names are not folded like ASCII.
+TEST_F(IniFileTest, WritingAKeyLeavesEveryOtherValueAsItReads) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char *section, *key;
+        std::string expected;  // after writing section/key = 1
+        const char *otherSection, *otherKey, *otherValue;
+    } cases[] = {
+        {"new section after a last line ending in CR", "[A]\nk=v\r", "B", "x",
+         "[A]\nk=v\r\r\n\n[B]\nx=1\n", "A", "k", "v\r"},
+        {"new key after a last line ending in CR", "[A]\nk=v\r", "A", "x", "[A]\nk=v\r\r\nx=1\n",
+         "A", "k", "v\r"},
+        // 値 is 0x92 0x6C and 鱈 0x92 0x4C: their second bytes are the codes of "l" and "L".
+        {"a Japanese key that differs only in a second byte", "[A]\n\x92\x4C=2\n", "A", "値",
+         "[A]\n\x92\x4C=2\n\x92\x6C=1\n", "A", "鱈", "2"},
+        {"a section likewise", "[\x83\x41]\nk=2\n", "ヂ", "k",
+         "[\x83\x41]\nk=2\n\n[\x83\x61]\nk=1\n", "ア", "k", "2"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini = IniFile::fromBytes(c.bytes);
+        EXPECT_EQ(ini.readString(c.otherSection, c.otherKey, "-"), c.otherValue) << c.what;
+        ini.writeString(c.section, c.key, "1");
+        EXPECT_EQ(ini.bytes(), c.expected) << c.what;
+        const IniFile back = IniFile::fromBytes(ini.bytes());
+        EXPECT_EQ(back.readString(c.section, c.key, "-"), "1") << c.what;
+        EXPECT_EQ(back.readString(c.otherSection, c.otherKey, "-"), c.otherValue) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace nagiro

@@ -307,5 +307,44 @@ TEST(SafeSave, WriteFailuresAreReported) {
     EXPECT_FALSE(ds.WriteSDFData(-1));
 }
 
+// A header saved without bursts (Iteration 0) reads back in both formats, its burst buffer
+// sized; only a burst beyond the bound for files without bursts is refused.
+TEST(NoBursts, AHeaderSavedWithoutBurstsReadsBack) {
+    ScratchDir dir;
+    struct {
+        const char* name;
+        int32_t ns;
+        const char* message;
+    } cases[] = {
+        {"a.sdf", 768, ""},
+        {"a.tsd", 768, ""},
+        {"big.sdf", 4 << 20, ""},                             // 16 MiB exactly
+        {"huge.sdf", (4 << 20) + 1, "データが足りません。"},  // one sample more
+        {"huge.tsd", (4 << 20) + 1, "データが足りません。"},
+    };
+    for (const auto& c : cases) {
+        ScriptPrompts prompts;
+        SdfDataSet ds;
+        ds.Nch = 2;
+        ds.NS = c.ns;
+        ds.Iteration = 0;
+        ds.ChItem[1] = "u";
+        ds.ReserveMemArea();
+        ASSERT_TRUE(ds.SaveHeaderAs(dir.file(c.name), prompts)) << c.name;
+        EXPECT_FALSE(ds.SavePending()) << c.name;
+        SdfDataSet back;
+        EXPECT_EQ(testing::thrownMessage([&] { back.ExecLoadHeader(dir.file(c.name), prompts); }),
+                  c.message)
+            << c.name;
+        if (*c.message == '\0') {
+            EXPECT_EQ(back.Iteration, 0) << c.name;
+            EXPECT_EQ(back.ChItem[1], "u") << c.name;
+            EXPECT_EQ(back.DataInt[1].size(), static_cast<size_t>(c.ns)) << c.name;
+        } else {
+            EXPECT_EQ(back.NS, 0) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nagiro

@@ -612,5 +612,98 @@ TEST(SdfRead, MissingFileIsAFileError) {
     }
 }
 
+// The bytes of a file read in memory give what the file gives, and the memory writers write
+// the bytes the file writers write.
+TEST(SdfMemory, BytesReadAndWriteLikeTheFile) {
+    ScratchDir dir;
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    writeSmallFile(ds, dir.file("m.sdf"), prompts);
+    const std::string file = readBytes(dir.file("m.sdf"));
+    SdfDataSet mem;
+    mem.SDFfile = "stale.sdf";
+    ASSERT_TRUE(mem.LoadHeaderFromBytes(file, TFileKind::flkdSDF, prompts));
+    EXPECT_TRUE(mem.LoadsFromMemory());
+    EXPECT_EQ(mem.SDFfile, "");
+    EXPECT_EQ(mem.Comment, padded("test", 160));
+    EXPECT_EQ(mem.NS, 4);
+    EXPECT_EQ(mem.Iteration, 2);
+    EXPECT_EQ(mem.StartTime, 45000.5);
+    ASSERT_TRUE(mem.LoadBlockData(1, prompts));
+    EXPECT_EQ(mem.DataInt[0], std::vector<int16_t>(std::begin(kBurst1), std::end(kBurst1)));
+    std::vector<double> ch;
+    ASSERT_TRUE(mem.LoadSDFChData(0, 0, ch));
+    EXPECT_NEAR(ch[3], 0.04, 1e-9);
+    EXPECT_EQ(testing::thrownMessage([&] { mem.LoadSDFData(2); }), "データが足りません。");
+
+    ASSERT_TRUE(mem.SaveHeaderToMemory(TFileKind::flkdSDF));
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(mem.LoadBlockData(k, prompts));
+        ASSERT_TRUE(mem.WriteSDFData(k));
+    }
+    EXPECT_EQ(mem.SavedBytes(), file);
+    EXPECT_TRUE(prompts.log.empty());
+
+    // A header read from a path ends the reading from memory.
+    ASSERT_TRUE(mem.ExecLoadHeader(dir.file("m.sdf"), prompts));
+    EXPECT_FALSE(mem.LoadsFromMemory());
+}
+
+TEST(SdfMemory, DamagedBytesThrowTheFileMessagesAndKeepTheHeader) {
+    const std::string small =
+        headerRecord('4', "c", 1, 0, 4, 1, 1, 1, 1, 2, 0.0, std::string(18, ' ')) +
+        itemRecord("eta", "cm", 1.0f, 0.0f) + std::string(224, ' ');
+    struct {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"no bytes", "", "フォーマットが違います。"},
+        {"a TSD file", "Time Series Data Text Format Ver.2\r\n", "フォーマットが違います。"},
+        {"first burst missing", small, "データが足りません。"},
+        {"header cut short", small.substr(0, 220), "データが足りません。"},
+    };
+    for (const auto& c : cases) {
+        ScriptPrompts prompts;
+        SdfDataSet ds;
+        ds.Comment = "kept";
+        EXPECT_EQ(testing::thrownMessage(
+                      [&] { ds.LoadHeaderFromBytes(c.bytes, TFileKind::flkdSDF, prompts); }),
+                  c.message)
+            << c.what;
+        EXPECT_EQ(ds.Comment, "kept") << c.what;
+        EXPECT_FALSE(ds.LoadsFromMemory()) << c.what;
+    }
+}
+
+// An old version is updated in memory after the same question; No leaves everything as it was.
+TEST(SdfMemory, OldVersionIsUpdatedInMemory) {
+    ScriptPrompts prompts;
+    prompts.answers = {false, true};
+    SdfDataSet ds;
+    EXPECT_FALSE(ds.LoadHeaderFromBytes(version2File(), TFileKind::flkdSDF, prompts));
+    EXPECT_FALSE(ds.LoadsFromMemory());
+    EXPECT_EQ(ds.Nch, 0);
+    std::vector<int> progress;
+    ASSERT_TRUE(ds.LoadHeaderFromBytes(version2File(), TFileKind::flkdSDF, prompts, [&](int p) {
+        progress.push_back(p);
+        return true;
+    }));
+    EXPECT_EQ(prompts.log, std::vector<std::string>(
+                               2, "warning: データの形式が旧式です。更新してよろしいですか。"));
+    EXPECT_EQ(progress, (std::vector<int>{0, 50}));
+    EXPECT_EQ(ds.BurstInterval, 1);
+    EXPECT_EQ(ds.BurstInterUnit, tuHr);
+    ASSERT_TRUE(ds.LoadSDFData(0));
+    EXPECT_EQ(ds.DataInt[0], (std::vector<int16_t>{10, -32768}));
+    EXPECT_EQ(ds.DataInt2[0], -5);
+    ASSERT_TRUE(ds.LoadSDFData(1));
+    EXPECT_EQ(ds.DataInt[0], (std::vector<int16_t>{-32768, 20}));
+    EXPECT_EQ(ds.DataInt2[0], 30);
+    // The bytes held are the version 4 file: packed bursts, no 256-byte boundaries.
+    ASSERT_TRUE(ds.SaveHeaderToMemory(TFileKind::flkdSDF));
+    EXPECT_EQ(ds.SavedBytes().substr(0, 50), kMagic4);
+}
+
 }  // namespace
 }  // namespace nagiro

@@ -449,5 +449,84 @@ TEST(TsdRoundTrip, SdfToTsdAndBackKeepsTheRawValues) {
     EXPECT_TRUE(prompts.log.empty());
 }
 
+// The bytes of a file read in memory give what the file gives, and the memory writers write
+// the bytes the file writers write.
+TEST(TsdMemory, BytesReadAndWriteLikeTheFile) {
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    ASSERT_TRUE(ds.LoadHeaderFromBytes(kExampleFile, TFileKind::flkdTSD, prompts));
+    EXPECT_EQ(ds.isFileKind, TFileKind::flkdTSD);
+    EXPECT_EQ(ds.Comment, "sample");
+    EXPECT_EQ(ds.Nch, 2);
+    EXPECT_EQ(ds.Nch2, 1);
+    EXPECT_EQ(ds.ChScale[1], "kPa");
+    ASSERT_TRUE(ds.LoadBlockData(1, prompts));
+    EXPECT_EQ(ds.DataInt[0], (std::vector<int16_t>{101, -32768, 0}));
+    EXPECT_EQ(ds.DataInt2[0], 26);
+    std::vector<double> ch;
+    ASSERT_TRUE(ds.LoadTSDChData(0, 1, ch));
+    EXPECT_EQ(ch, (std::vector<double>{6.5, 5, 4.99}));
+    EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(2, prompts); }), "ブロックデータ異常");
+
+    ASSERT_TRUE(ds.SaveHeaderToMemory(TFileKind::flkdTSD));
+    EXPECT_FALSE(ds.WriteTSDData(1));  // bursts are appended in order
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(ds.LoadBlockData(k, prompts));
+        ASSERT_TRUE(ds.WriteTSDData(k));
+    }
+    EXPECT_EQ(ds.SavedBytes(), kExampleFile);
+    EXPECT_TRUE(prompts.log.empty());
+}
+
+// A name is one field of one line: a comma or a line break in it (possible in names read from
+// SDF) must not shift the items behind it.
+TEST(TsdWrite, CommasAndLineBreaksInNamesKeepTheItemsInPlace) {
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    setExampleHeader(ds);
+    ds.ChItem[0] = "u,v";
+    ds.ChScale[0] = "m\r\n/s";
+    ds.ChItem[1] = "p\n";
+    ASSERT_TRUE(ds.SaveHeaderToMemory(TFileKind::flkdTSD));
+    for (int k = 0; k < 2; ++k) {
+        fillExampleBurst(ds, k);
+        ASSERT_TRUE(ds.WriteTSDData(k));
+    }
+    const std::string& text = ds.SavedBytes();
+    EXPECT_NE(text.find("\r\nu\x81\x43v,p ,Hs\r\nm  /s,kPa,m\r\nNo.1\r\n"), std::string::npos);
+    SdfDataSet back;
+    ASSERT_TRUE(back.LoadHeaderFromBytes(text, TFileKind::flkdTSD, prompts));
+    EXPECT_EQ(back.ChItem[0], "u，v");
+    EXPECT_EQ(back.ChScale[0], "m  /s");
+    EXPECT_EQ(back.ChItem[1], "p ");
+    EXPECT_EQ(back.ChItem[2], "Hs");
+    EXPECT_EQ(back.ChScale[2], "m");
+    ASSERT_TRUE(back.LoadBlockData(1, prompts));
+    EXPECT_EQ(back.DataInt2[0], 26);
+}
+
+// The comment ends at its first line that reads as a date and time: such a line of the
+// comment is written in quotes, so the start time and the bursts are still found.
+TEST(TsdWrite, CommentLinesThatReadAsTheStartTimeAreQuoted) {
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    setExampleHeader(ds);
+    ds.Comment = "2023/12/31 23:59:59 999\r\nmeasured\r\n2024/05/06 07:08:09\nend";
+    ASSERT_TRUE(ds.SaveHeaderToMemory(TFileKind::flkdTSD));
+    fillExampleBurst(ds, 0);
+    ASSERT_TRUE(ds.WriteTSDData(0));
+    const std::string head =
+        "Time Series Data Text Format Ver.2\r\n'2023/12/31 23:59:59 999'\r\nmeasured\r\n"
+        "'2024/05/06 07:08:09'\nend\r\n2024/01/02 03:04:05 678\r\n";
+    EXPECT_EQ(ds.SavedBytes().substr(0, head.size()), head);
+    SdfDataSet back;
+    ASSERT_TRUE(back.LoadHeaderFromBytes(ds.SavedBytes(), TFileKind::flkdTSD, prompts));
+    EXPECT_EQ(back.Comment, "2023/12/31 23:59:59 999\rmeasured\r2024/05/06 07:08:09\rend");
+    EXPECT_EQ(back.StartTime, ds.StartTime);
+    EXPECT_EQ(back.NS, 3);
+    ASSERT_TRUE(back.LoadBlockData(0, prompts));
+    EXPECT_EQ(back.DataInt2[0], 25);
+}
+
 }  // namespace
 }  // namespace nagiro
