@@ -1,8 +1,9 @@
 // Writes the seed corpus of the fuzzers with the program's writers:
 //   make_seeds DIR   ->  DIR/sdf/*.sdf, DIR/tsd/*.tsd, DIR/settings/*.ini
 // Each seed is small (a few hundred bytes) and takes another path of the readers: burst
-// channels, an extended comment, missing samples, a single burst, Japanese names; settings
-// files with the main window's sections, Japanese values, CR LF line ends and comments.
+// channels, an extended comment, missing samples, a single burst, a header without bursts,
+// Japanese names; settings files with the main window's sections, Japanese values, CR LF line
+// ends and comments.
 // The round-trip fuzzer starts from the SDF and TSD seeds.
 #include <cstdio>
 #include <filesystem>
@@ -106,11 +107,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir / "tsd");
     std::filesystem::create_directories(dir / "settings");
     writeSettingsSeeds(dir / "settings");
-    const Shape shapes[] = {{"one_channel", 1, 0, 2, 4, 4},
-                            {"burst_channels", 2, 1, 3, 3, 20},
-                            {"long_comment", 1, 0, 1, 5, 200},
-                            {"nine_items", 9, 0, 1, 2, 0},
-                            {"single_sample", 1, 2, 1, 1, 1}};
+    const Shape shapes[] = {{"one_channel", 1, 0, 2, 4, 4},    {"burst_channels", 2, 1, 3, 3, 20},
+                            {"long_comment", 1, 0, 1, 5, 200}, {"nine_items", 9, 0, 1, 2, 0},
+                            {"single_sample", 1, 2, 1, 1, 1},  {"no_bursts", 2, 1, 0, 768, 3}};
     for (const Shape& s : shapes) {
         writeSeed((dir / "sdf" / (std::string(s.name) + ".sdf")).string(), s, true);
         writeSeed((dir / "tsd" / (std::string(s.name) + ".tsd")).string(), s, false);

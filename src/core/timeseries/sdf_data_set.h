@@ -147,7 +147,8 @@ class SdfDataSet : public TimeSeriesHeader {
     // any case; another extension keeps isFileKind). On success SDFfile = FL.
     bool ExecLoadHeader(const std::string& FL, Prompts& prompts,
                         const ProgressCallback& progress = {});
-    // Burst iBlock (0-based) of SDFfile into DataInt/DataInt2, by its extension.
+    // Burst iBlock (0-based) of SDFfile into DataInt/DataInt2, by its extension (of a file in
+    // memory, by isFileKind).
     bool LoadBlockData(int iBlock, Prompts& prompts);
 
     // The save command without its dialog: FL becomes SaveFileName; overwriting the loaded
@@ -199,6 +200,9 @@ class SdfDataSet : public TimeSeriesHeader {
 
     // --- TSD (tsd_format.cpp) ---
     bool ReadTSDParameters(const std::string& FL);
+    // Names and units are one field each: a comma in them is written as a full-width comma, a
+    // line break as a blank. A comment line that reads as a date and time is written in
+    // quotes (the reader would take it for the start time; it strips the quotes).
     bool SaveTSDHeader(const std::string& FL);
     bool WriteTSDData(int iBlock);
     // Values beyond the 16-bit sample range are turned into missing samples after one Yes
