@@ -1,4 +1,5 @@
 #include "controllers/steady_wave_controller.h"
+#include "core/controllers/steady_run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +20,7 @@ const std::string kUrsellQuestion40 =
 const std::string kSteepnessQuestion =
     "warning: クノイド波理論の適用範囲(H/d>0.55)外です。\n計算を中止しますか。";
 
-class SteadyWaveRunTest : public ::testing::Test {
-  protected:
-    std::vector<std::string> log;
-    RecordingPrompts prompts{&log};
-    CoefficientSet coefficients;
-    SteadyWaveInputs inputs;
-    SteadyWaveResult result;
-
-    std::string message() {
-        result = runSteadyWave(inputs, coefficients, prompts, result.chart);
-        return result.failure;
-    }
-    bool asked(const std::string& entry) const {
-        for (const std::string& l : log) {
-            if (l == entry)
-                return true;
-        }
-        return false;
-    }
-};
+using SteadyWaveRunTest = testing::SteadyRunFixture;
 
 TEST(WaveBreakingLimit, Limits) {
     EXPECT_EQ(WaveBreakingLimit(0), 0.0);
@@ -104,7 +86,7 @@ TEST(SteadyWaveTab, VisibilityAndEnterKey) {
 }
 
 TEST_F(SteadyWaveRunTest, DefaultsGiveTheLinearTableAndTheStatus) {
-    EXPECT_EQ(message(), "");
+    EXPECT_EQ(run(), "");
     EXPECT_TRUE(result.solved);
     ASSERT_EQ(result.grid.rows.size(), 10u);
     EXPECT_EQ(result.grid.rows[0], (std::vector<std::string>{"項目", "値"}));
@@ -122,7 +104,7 @@ TEST_F(SteadyWaveRunTest, NonPositiveInputsLeaveTheHeaderOnly) {
                             : field == std::string("period") ? inputs.period
                                                              : inputs.height;
         text = "0";
-        EXPECT_EQ(message(), "") << field;
+        EXPECT_EQ(run(), "") << field;
         EXPECT_EQ(result.grid.rows.size(), 1u) << field;
         EXPECT_FALSE(result.solved);
     }
@@ -131,7 +113,7 @@ TEST_F(SteadyWaveRunTest, NonPositiveInputsLeaveTheHeaderOnly) {
 
 TEST_F(SteadyWaveRunTest, BadTextStopsBeforeTheGridIsCleared) {
     inputs.calDepth = "z";
-    EXPECT_EQ(message(), "'z' は浮動小数点数ではありません");
+    EXPECT_EQ(run(), "'z' は浮動小数点数ではありません");
     EXPECT_TRUE(result.grid.rows.empty());  // the table shown stays as it was
 }
 
@@ -141,7 +123,7 @@ TEST_F(SteadyWaveRunTest, UrsellEqualToTheLimitAsksAndYesStops) {
     EXPECT_NE(s.ursell.find("ストークス波適用範囲"), std::string::npos);
     inputs.theory = WaveTheory::Cnoidal;
     prompts.answerYes = true;
-    EXPECT_EQ(message(), "");
+    EXPECT_EQ(run(), "");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("warning: クノイド波理論の適用範囲外(Ur<15.07", 0), 0u) << log[0];
     EXPECT_TRUE(result.stoppedByUser);
@@ -152,7 +134,7 @@ TEST_F(SteadyWaveRunTest, UrsellJustBelowTheLimitDoesNotAsk) {
     coefficients.UrsellLimitCnoidal = steadyWaveStatus(10, 8, 3, coefficients).Ur * (1 - 1e-12);
     inputs.theory = WaveTheory::Cnoidal;
     prompts.answerYes = true;
-    message();
+    run();
     for (const std::string& l : log)
         EXPECT_EQ(l.find("Ur<"), std::string::npos) << l;
 }
@@ -160,7 +142,7 @@ TEST_F(SteadyWaveRunTest, UrsellJustBelowTheLimitDoesNotAsk) {
 TEST_F(SteadyWaveRunTest, DefaultLimitAsksWithItsShortestForm) {
     inputs.theory = WaveTheory::Cnoidal;
     prompts.answerYes = true;
-    message();
+    run();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0], kUrsellQuestion40);
     EXPECT_TRUE(result.stoppedByUser);
@@ -171,12 +153,12 @@ TEST_F(SteadyWaveRunTest, SteepnessQuestionOnlyAboveFiftyFivePercent) {
     inputs.theory = WaveTheory::Cnoidal;
     prompts.answerYes = true;
     inputs.height = "5.5";  // H/h = 0.55 exactly
-    message();
+    run();
     EXPECT_FALSE(asked(kSteepnessQuestion));
 
     log.clear();
     inputs.height = "5.51";
-    message();
+    run();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], kSteepnessQuestion);
     EXPECT_TRUE(result.stoppedByUser);
@@ -187,7 +169,7 @@ TEST_F(SteadyWaveRunTest, NoGoesOnToTheSecondQuestion) {
     inputs.theory = WaveTheory::Cnoidal;
     inputs.height = "6";
     prompts.answerYes = false;
-    message();
+    run();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], kUrsellQuestion40);
     EXPECT_EQ(log[1], kSteepnessQuestion);
@@ -199,16 +181,16 @@ TEST_F(SteadyWaveRunTest, FourierOrderOutOfRangeStopsAfterTheGridIsCleared) {
     for (const char* order : {"70000", "65536", "-1"}) {
         result.grid.addRow({"old", "row"});
         inputs.order = order;
-        EXPECT_EQ(message(), "範囲チェックエラー") << order;
+        EXPECT_EQ(run(), "範囲チェックエラー") << order;
         EXPECT_EQ(result.grid.rows.size(), 1u) << order;
     }
     inputs.order = "2.5";
-    EXPECT_EQ(message(), "'2.5' は整数ではありません");
+    EXPECT_EQ(run(), "'2.5' は整数ではありません");
 }
 
 TEST_F(SteadyWaveRunTest, FourierOrderIsNotReadForOtherTheories) {
     inputs.order = "70000";
-    EXPECT_EQ(message(), "");
+    EXPECT_EQ(run(), "");
     EXPECT_TRUE(result.solved);
 }
 

@@ -11,6 +11,7 @@
 #include "common/calc_error.h"
 #include "common/chart_model.h"
 #include "controllers/steady_wave_controller.h"
+#include "core/controllers/steady_run_fixture.h"
 #include "gui/recording_prompts.h"
 #include "numerics/stokes_wave.h"
 
@@ -94,18 +95,9 @@ TEST(StokesRun, DispatchedWithTheCelerityDefinition) {
     EXPECT_EQ(result.chart.series[0].size(), 501u);
 }
 
-class FourierRunTest : public ::testing::Test {
+class FourierRunTest : public testing::SteadyRunFixture {
   protected:
-    std::vector<std::string> log;
-    RecordingPrompts prompts{&log};
-    CoefficientSet coefficients;
-    SteadyWaveInputs inputs;
-    SteadyWaveResult result;
     void SetUp() override { inputs.theory = WaveTheory::Fourier; }
-    std::string run() {
-        result = runSteadyWave(inputs, coefficients, prompts);
-        return result.failure;
-    }
 };
 
 TEST_F(FourierRunTest, DefaultRowsAsShown) {
@@ -220,22 +212,13 @@ TEST_F(FourierRunTest, HugeOrderIsRefusedInsteadOfExhaustingMemory) {
 const std::string kSmallM =
     "warning: m<1/2になりました。\nクノイド波理論は適用しない方がよいでしょう。\n終了しますか。";
 
-class CnoidalRunTest : public ::testing::Test {
+class CnoidalRunTest : public testing::SteadyRunFixture {
   protected:
-    std::vector<std::string> log;
-    RecordingPrompts prompts{&log};
-    CoefficientSet coefficients;
-    SteadyWaveInputs inputs;
-    SteadyWaveResult result;
     void SetUp() override {
         inputs.theory = WaveTheory::Cnoidal;
         inputs.depth = "2";
         inputs.period = "12";
         inputs.height = "0.5";
-    }
-    std::string run() {
-        result = runSteadyWave(inputs, coefficients, prompts);
-        return result.failure;
     }
 };
 

@@ -6,22 +6,13 @@
 #include <numbers>
 #include <string>
 #include <vector>
+#include "core/numerics/cosine_series.h"
 
 namespace nagiro {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-// The collocation values at θj = j·π/N of Σ ai·cos(iθ).
 std::vector<double> surface(int N, const std::vector<double>& a) {
-    std::vector<double> eta(N + 1);
-    for (int j = 0; j <= N; ++j) {
-        double sum = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            sum += a[i] * std::cos(i * j * kPi / N);
-        eta[j] = sum;
-    }
-    return eta;
+    return testing::cosineSeriesAtCollocation(N, a);
 }
 
 double heightOf(const std::vector<double>& eta) {

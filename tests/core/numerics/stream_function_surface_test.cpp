@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 #include <vector>
+#include "core/numerics/cosine_series.h"
 
 namespace nagiro {
 namespace {
@@ -13,14 +14,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 std::vector<double> sampled(int N, const std::vector<double>& a) {
-    std::vector<double> eta(N + 1);
-    for (int j = 0; j <= N; ++j) {
-        double sum = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            sum += a[i] * std::cos(i * j * kPi / N);
-        eta[j] = sum;
-    }
-    return eta;
+    return testing::cosineSeriesAtCollocation(N, a);
 }
 
 // A cosine series of order up to N, sampled at the collocation phases, is recovered exactly,
