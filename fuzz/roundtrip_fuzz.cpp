@@ -43,9 +43,9 @@ namespace {
 using namespace nagiro;
 using fuzz::check;
 
-// The bursts compared: the first ones, as long as their values stay within a budget (a TSD
-// value is formatted and parsed, which makes large bursts the slowest part of a run; the
-// reader fuzzers cover large bursts).
+// The bursts compared: the first ones, as long as their values (and sample lines) stay within
+// a budget (a TSD value is formatted and parsed, which makes large bursts the slowest part of
+// a run; the reader fuzzers cover large bursts).
 constexpr int kMaxBursts = 3;
 constexpr uint64_t kMaxValues = 4096;
 constexpr uint64_t kMaxImage = 16u << 20;
@@ -246,8 +246,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     std::vector<std::vector<int16_t>> bursts;
-    const uint64_t values = static_cast<uint64_t>(in.NS) * static_cast<uint64_t>(in.Nch) +
-                            static_cast<uint64_t>(in.Nch2);
+    // A TSD burst costs a line per sample even without interval channels.
+    const uint64_t values =
+        static_cast<uint64_t>(in.NS) * static_cast<uint64_t>(std::max<int>(in.Nch, 1)) +
+        static_cast<uint64_t>(in.Nch2);
     for (int k = 0; k < in.Iteration && k < kMaxBursts && (k + 1) * values <= kMaxValues; ++k) {
         try {
             if (!in.LoadBlockData(k, prompts))
