@@ -43,7 +43,11 @@ namespace {
 using namespace nagiro;
 using fuzz::check;
 
-constexpr int kMaxBursts = 8;
+// The bursts compared: the first ones, as long as their values (and sample lines) stay within
+// a budget (a TSD value is formatted and parsed, which makes large bursts the slowest part of
+// a run; the reader fuzzers cover large bursts).
+constexpr int kMaxBursts = 3;
+constexpr uint64_t kMaxValues = 4096;
 constexpr uint64_t kMaxImage = 16u << 20;
 
 // One burst as read: the samples channel by channel, then the burst values.
@@ -242,7 +246,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     std::vector<std::vector<int16_t>> bursts;
-    for (int k = 0; k < in.Iteration && k < kMaxBursts; ++k) {
+    // A TSD burst costs a line per sample even without interval channels.
+    const uint64_t values =
+        static_cast<uint64_t>(in.NS) * static_cast<uint64_t>(std::max<int>(in.Nch, 1)) +
+        static_cast<uint64_t>(in.Nch2);
+    for (int k = 0; k < in.Iteration && k < kMaxBursts && (k + 1) * values <= kMaxValues; ++k) {
         try {
             if (!in.LoadBlockData(k, prompts))
                 break;

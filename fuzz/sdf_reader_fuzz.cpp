@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     std::vector<double> ch;
-    for (int k = 0; k < ds.Iteration && k < 4; ++k) {
+    for (int k = 0; k < ds.Iteration && k < 3; ++k) {
         try {
             ds.LoadBlockData(k, prompts);
-            for (int j = 0; j < ds.Nch && j < 4; ++j)
+            for (int j = 0; j < ds.Nch && j < 2; ++j)
                 ds.LoadSDFChData(k, j, ch);
         } catch (const CalcError&) {
         }

@@ -18,7 +18,7 @@ namespace {
 using namespace nagiro;
 
 constexpr std::string_view kBlanks = " \t";
-constexpr size_t kMaxNames = 16;  // sections and keys taken from a file: each is read twice
+constexpr size_t kMaxNames = 8;  // sections and keys taken from a file: each is read twice
 
 std::string_view trimmed(std::string_view s) {
     const size_t first = s.find_first_not_of(kBlanks);

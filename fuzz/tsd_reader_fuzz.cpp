@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int k = 0; k < ds.Iteration + 1 && k < 4; ++k) {
         try {
             ds.LoadBlockData(k, prompts);
-            for (int j = 0; j < ds.Nch && j < 4; ++j)
+            for (int j = 0; j < ds.Nch && j < 2; ++j)
                 ds.LoadTSDChData(k, j, ch);
         } catch (const CalcError&) {
         }

@@ -56,16 +56,30 @@ class Converter {
     iconv_t cd_;
 };
 
+// ASCII (0x00 to 0x7F) is the same in code page 932 and UTF-8: most names, keys and numbers
+// need no converter.
+bool isAscii(std::string_view s) {
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // One converter per direction and thread: opening a converter costs far more than a short
 // string's conversion, and run() resets its state before every use.
 std::string shiftJisToUtf8(std::string_view sjis) {
+    if (isAscii(sjis))
+        return std::string(sjis);
     thread_local Converter c("UTF-8", "CP932");
     return c.run(sjis, "\xEF\xBF\xBD", false);
 }
 
 std::string utf8ToShiftJis(std::string_view utf8) {
+    if (isAscii(utf8))
+        return std::string(utf8);
     thread_local Converter c("CP932", "UTF-8");
     return c.run(utf8, "?", true);
 }

@@ -65,7 +65,7 @@ inline constexpr int kMaxIntervalChannels = 999;  // size of DataInt
 // The readers size the burst buffer only for a burst the file holds; a file without bursts
 // (Iteration 0, a header saved on its own) has none to measure, so its burst may take at most
 // this many bytes, which bounds what a hostile header can make the reader allocate.
-inline constexpr uint64_t kMaxEmptyBurstBytes = uint64_t{16} << 20;
+inline constexpr uint64_t kMaxEmptyBurstBytes = uint64_t{1} << 20;
 inline constexpr int kMaxItems = 1000;  // size of the item arrays
 
 // The fields a header reader fills. Readers fill a copy and take it over only on success,

@@ -368,23 +368,23 @@ bool SdfDataSet::copyOldBursts(tsio::ByteSource& from, tsio::ByteSink& to, const
     const uint64_t values = static_cast<uint64_t>(NS) * static_cast<uint64_t>(Nch) + Nch2;
     const uint64_t R = (values + 127) / 128;
     std::string bytes;
-    std::vector<int16_t> burst(values);
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
+    std::vector<int16_t*> channels(nch);
+    for (size_t j = 0; j < nch; ++j)
+        channels[j] = DataInt[j].data();
+    const auto recode = [](int16_t* x, size_t n) {
+        std::replace(x, x + n, OldErrorDataCode, ErrorDataCode);
+    };
     for (int k = 0; k < Iteration; ++k) {
         const int percent = static_cast<int>(std::nearbyint(k * 100.0 / Iteration));
         if (progress && !progress(percent))
             return false;
         from.readRange((NRecPm + k * R) * 256, values * 2, bytes);
-        decodeInt16(bytes.data(), burst.size(), burst.data());
-        for (int16_t& x : burst) {
-            if (x == OldErrorDataCode)
-                x = ErrorDataCode;
-        }
-        for (size_t j = 0; j < nch; ++j) {
-            for (size_t i = 0; i < ns; ++i)
-                DataInt[j][i] = burst[i * nch + j];
-        }
-        std::copy_n(burst.begin() + static_cast<ptrdiff_t>(ns * nch), Nch2, DataInt2.begin());
+        deinterleaveBurst(bytes.data(), nch, ns, channels.data());
+        decodeInt16(bytes.data() + ns * nch * 2, static_cast<size_t>(Nch2), DataInt2.data());
+        for (size_t j = 0; j < nch; ++j)
+            recode(DataInt[j].data(), ns);
+        recode(DataInt2.data(), static_cast<size_t>(Nch2));
         uint64_t p = 0;
         if (!sdfBurstBytes(k, p) || !to.writeAt(p, ioBuffer_))
             throw CalcError(msg::fill(msg::kCannotWrite, name));

@@ -20,5 +20,16 @@ TEST(ShiftJis, MarksWhatCannotBeConverted) {
     EXPECT_EQ(shiftJisToUtf8(""), "");
 }
 
+// ASCII passes unchanged both ways (code page 932 keeps 0x5C and 0x7E as '\' and '~'), the
+// control characters and NUL included.
+TEST(ShiftJis, AsciiIsTheSameInBoth) {
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c)
+        ascii += static_cast<char>(c);
+    EXPECT_EQ(shiftJisToUtf8(ascii), ascii);
+    EXPECT_EQ(utf8ToShiftJis(ascii), ascii);
+    EXPECT_EQ(shiftJisToUtf8("C:\\~\x92\x6C"), "C:\\~値");  // a text that is not all ASCII
+}
+
 }  // namespace
 }  // namespace nagiro

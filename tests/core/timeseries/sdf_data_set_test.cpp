@@ -318,9 +318,9 @@ TEST(NoBursts, AHeaderSavedWithoutBurstsReadsBack) {
     } cases[] = {
         {"a.sdf", 768, ""},
         {"a.tsd", 768, ""},
-        {"big.sdf", 4 << 20, ""},                             // 16 MiB exactly
-        {"huge.sdf", (4 << 20) + 1, "データが足りません。"},  // one sample more
-        {"huge.tsd", (4 << 20) + 1, "データが足りません。"},
+        {"big.sdf", 1 << 18, ""},                             // 1 MiB exactly
+        {"huge.sdf", (1 << 18) + 1, "データが足りません。"},  // one sample more
+        {"huge.tsd", (1 << 18) + 1, "データが足りません。"},
     };
     for (const auto& c : cases) {
         ScriptPrompts prompts;
