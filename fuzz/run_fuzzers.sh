@@ -3,6 +3,8 @@
 # and runs each fuzzer for a while, then prints its executions and executions per second.
 # Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 120] [targets, default all:
 #        sdf tsd settings roundtrip]
+# Each target runs as NAGIRO_FUZZ_WORKERS processes at once (default: one per processor) that
+# share its corpus; the figures are their sums.
 # A fuzzer that finds a fault writes the input to build-fuzz/fuzz/<target>_crash-* and the
 # script exits with 1 after the other targets have run.
 set -euo pipefail
@@ -40,6 +42,7 @@ seeds="$build/fuzz/seeds"
 # sanitizer these builds do not have; the readers allocate whole headers per run, so the fill
 # is left out.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0}
+workers=${NAGIRO_FUZZ_WORKERS:-$(nproc)}
 status=0
 summary=()
 for t in "${targets[@]}"; do
@@ -48,16 +51,24 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   dirs=()
   for d in $(seed_dirs "$t"); do dirs+=("$seeds/$d"); done
-  echo "== $(binary "$t") for ${seconds} s (log: $log)"
-  if ! "$build/fuzz/$(binary "$t")" "$corpus" "${dirs[@]}" -max_total_time="$seconds" \
-    -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$build/fuzz/${t}_" >"$log" 2>&1; then
-    status=1
-    grep -E "ERROR|fuzz check failed|SUMMARY|Test unit written" "$log" || tail -20 "$log"
-  fi
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  summary+=("$(printf '%-10s %12s executions %8s per second' "$t" "${runs:-?}" "${rate:-?}")")
+  echo "== $(binary "$t") for ${seconds} s, ${workers} processes (logs: $log.N)"
+  pids=()
+  for w in $(seq 1 "$workers"); do
+    "$build/fuzz/$(binary "$t")" "$corpus" "${dirs[@]}" -max_total_time="$seconds" \
+      -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -seed="$w$RANDOM" \
+      -artifact_prefix="$build/fuzz/${t}_" >"$log.$w" 2>&1 &
+    pids+=($!)
+  done
+  runs=0
+  for w in $(seq 1 "$workers"); do
+    if ! wait "${pids[$((w - 1))]}"; then
+      status=1
+      grep -E "ERROR|fuzz check failed|SUMMARY|Test unit written" "$log.$w" || tail -20 "$log.$w"
+    fi
+    n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log.$w" | tail -1)
+    runs=$((runs + ${n:-0}))
+  done
+  summary+=("$(printf '%-10s %12s executions %8s per second' "$t" "$runs" "$((runs / seconds))")")
 done
 printf '%s\n' "${summary[@]}"
 exit $status

@@ -57,13 +57,12 @@ void SdfDataSet::ReserveMemArea() {
     DataInt.resize(kMaxIntervalChannels);
     const int nch = std::clamp<int>(Nch, 0, kMaxIntervalChannels);
     const size_t ns = static_cast<size_t>(std::max<int32_t>(NS, 0));
-    for (int j = 0; j < kMaxIntervalChannels; ++j) {
-        if (j < nch) {
-            DataInt[j].resize(ns);
-        } else if (DataInt[j].capacity() > 0) {
-            std::vector<int16_t>().swap(DataInt[j]);
-        }
-    }
+    for (int j = 0; j < nch; ++j)
+        DataInt[j].resize(ns);
+    // Only the channels of a data set hold storage, so those with storage are a prefix: the
+    // release stops at the first empty one instead of visiting all 999 on every header read.
+    for (int j = nch; j < kMaxIntervalChannels && DataInt[j].capacity() > 0; ++j)
+        std::vector<int16_t>().swap(DataInt[j]);
     DataInt2.resize(static_cast<size_t>(std::clamp<int>(Nch2, 0, kMaxItems)));
     CalcRecordSizes();
 }
