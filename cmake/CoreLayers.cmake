@@ -8,9 +8,10 @@ set(NAGIRO_CORE_LAYERS
   "breaking|breaking|numerics"
   "spectra|spectra|numerics"
   "distributions|distributions|numerics"
+  "shoaling|shoaling|breaking,distributions"
   "random|random|common"
   "timeseries|timeseries|common"
-  "controllers|controllers|breaking,spectra,distributions,random,timeseries"
+  "controllers|controllers|shoaling,spectra,random,timeseries"
 )
 
 # Splits one entry of NAGIRO_CORE_LAYERS into the variables name, folders and deps (lists).

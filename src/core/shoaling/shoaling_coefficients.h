@@ -1,0 +1,39 @@
+#pragma once
+// Linear and nonlinear shoaling, group velocity, radiation stress and the set-up step.
+//   T   wave period (s);  h  depth (m);  k  wave number (rad/m);  g  gravity (m/s²)
+//   H0  deep-water height (m);  L0 = g·T²/(2π) deep-water wavelength (m)
+//   Ks  shoaling coefficient H/H0 (–)
+// Nonlinear shoaling after Shuto (1974): linear down to the depth h30 where the Ursell number
+// g·H·T²/h² of the linearly shoaled wave is 30, Ks ∝ h^(−2/7) down to h50 (Ursell number 50),
+// then the solution of Ks^(3/2) − G·Ks − C = 0.
+
+namespace nagiro {
+
+// 1/√(tanh kh + kh·(1 − tanh² kh)); 1 in deep water.
+double KsLinear(double T, double h, double g);
+// c·n = (L/T)·(kh/sinh 2kh + 1/2); the shallow-water limit √(gh) at h → 0, 0 at h <= 0.
+double GroupVelocity(double T, double h, double g);
+// (kh/sinh 2kh + 1/4)/4, so that Sxx = ρg·H²·factor: 3/16 at kh = 0, 1/16 in deep water.
+double RadiationStressFactor(double kh);
+
+struct ShutoShoaling {
+    double T = 0, H0 = 0, L0 = 0, g = 0;
+    double h30 = 0, Ks30 = 0, h50 = 0, Ks50 = 0;
+
+    // The region boundaries of a wave of deep-water height H0 (> 0) and period T (> 0).
+    // Throws CalcError when the iteration for h30 does not converge.
+    static ShutoShoaling forWave(double H0, double T, double g);
+
+    // Ks at depth h; 0 at h <= 0.
+    double KsShuto(double h) const;
+    // The regular-wave variant of the breaker search: Ks50·√(h50/h) below h50.
+    double KsRegular(double h) const;
+};
+
+// The set-up step between two sections: η ← ηa − F/(hm + (ηa + η)/2)·(Hb² − Ha²), from
+// `start` until the change is below `tolerance`, with F = RadiationStressFactor(khm).
+// Throws CalcError when it does not converge or the water column vanishes.
+double SetUpStep(double etaA, double Ha, double Hb, double hm, double khm, double start,
+                 double tolerance);
+
+}  // namespace nagiro
