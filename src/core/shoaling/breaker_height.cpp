@@ -32,7 +32,10 @@ std::optional<BreakerPoint> BreakerHeight(double H0, double T, double slope,
         const double hm = (ha + hb) / 2;
         const double khm = hm > 0 ? WaveNumber(T, hm, g) * hm : 0;
         const double Hb = shuto.KsRegular(hb) * H0;
-        const double eta = SetUpStep(etaA, Ha, Hb, hm, khm, etaA, 1e-4);
+        const std::optional<double> setUp = SetUpStep(etaA, Ha, Hb, hm, khm, etaA, 1e-4);
+        if (!setUp)
+            break;
+        const double eta = *setUp;
         const double Hlim = A * L0 * (1 - std::exp(K * (hb + eta)));
         if (Hb >= Hlim)
             return BreakerPoint{Hlim, hb};

@@ -134,8 +134,12 @@ GodaMarchResult GodaModel(const BeachProfile& profile, const GodaMarchInputs& in
             const double x1 = 0.18 * (L0 / H0) * (1 - std::exp(K * M_PI * he / L0));
             const double x2 = x1 * 0.12 / 0.18;
             if (j == 0) {
-                x1Out = x1;
-                dx = x1 / N;
+                // The grid spans the highest section's breaker limit, but no more than six
+                // Rayleigh scales (the density there is below 1e-15 of its peak): a gentle
+                // wave in deep water has a limit far above its heights, and N intervals over
+                // all of it would not resolve the density at all.
+                x1Out = std::min(x1, 6 / a);
+                dx = x1Out / N;
                 if (!(dx > 0))
                     break;
             }
@@ -170,7 +174,10 @@ GodaMarchResult GodaModel(const BeachProfile& profile, const GodaMarchInputs& in
         step.Hmean = moments.m1 * H0;
         step.Hrms = std::sqrt(moments.m2) * H0;
         const double khm = WaveNumber(T0, hm, g) * hm;
-        step.eta = SetUpStep(etaA, HrmsA, step.Hrms, hm, khm, etaE, 1e-4);
+        const std::optional<double> setUp = SetUpStep(etaA, HrmsA, step.Hrms, hm, khm, etaE, 1e-4);
+        if (!setUp)
+            break;
+        step.eta = *setUp;
         for (size_t j = 0; j < in.P.size(); ++j)
             step.Hhighest[j] = meanOfHighest(pdf, dx, in.P[j]) * H0;
         const double Hs = meanOfHighest(pdf, dx, 1.0 / 3) * H0;

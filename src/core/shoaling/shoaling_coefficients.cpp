@@ -110,15 +110,15 @@ double ShutoShoaling::KsRegular(double h) const {
     return Ks50 * std::sqrt(h50 / h);
 }
 
-double SetUpStep(double etaA, double Ha, double Hb, double hm, double khm, double start,
-                 double tolerance) {
+std::optional<double> SetUpStep(double etaA, double Ha, double Hb, double hm, double khm,
+                                double start, double tolerance) {
     const double F = RadiationStressFactor(khm);
     const double dH2 = Hb * Hb - Ha * Ha;
     double eta = start;
     for (int it = 0; it < kMaxIterations; ++it) {
         const double column = hm + (etaA + eta) / 2;
         if (!(column > 0))
-            throw CalcError("平均水位の計算で水深が0以下になりました。");
+            return std::nullopt;
         const double next = etaA - F / column * dH2;
         if (!std::isfinite(next))
             break;

@@ -7,6 +7,8 @@
 // g·H·T²/h² of the linearly shoaled wave is 30, Ks ∝ h^(−2/7) down to h50 (Ursell number 50),
 // then the solution of Ks^(3/2) − G·Ks − C = 0.
 
+#include <optional>
+
 namespace nagiro {
 
 // 1/√(tanh kh + kh·(1 − tanh² kh)); 1 in deep water.
@@ -32,8 +34,9 @@ struct ShutoShoaling {
 
 // The set-up step between two sections: η ← ηa − F/(hm + (ηa + η)/2)·(Hb² − Ha²), from
 // `start` until the change is below `tolerance`, with F = RadiationStressFactor(khm).
-// Throws CalcError when it does not converge or the water column vanishes.
-double SetUpStep(double etaA, double Ha, double Hb, double hm, double khm, double start,
-                 double tolerance);
+// Nothing when the water column hm + η̄ vanishes (the wave has reached the shore); throws
+// CalcError when the iteration does not converge.
+std::optional<double> SetUpStep(double etaA, double Ha, double Hb, double hm, double khm,
+                                double start, double tolerance);
 
 }  // namespace nagiro

@@ -1,0 +1,108 @@
+#pragma once
+// The wave-shoaling calculation as one object that the shoaling window, the tabs of the main
+// window and the time-series tools drive without a window: the profile and the display range
+// (SetUp), the offshore wave (SetOffshoreWave), the estimation points (SetCalPoints) and the
+// march (CalShoaling). Goda's (1975) model is the transformation model here.
+//   abscissae: depths h (m) or distances x (m) from the shoreline, as the user chose
+//   H0  equivalent deep-water significant height H0' (m);  T0  significant period (s)
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/progress.h"
+#include "common/prompts.h"
+#include "settings/coefficient_set.h"
+#include "shoaling/beach_profile.h"
+#include "shoaling/goda_model.h"
+
+namespace nagiro {
+
+enum class TXItem { xiDepth = 0, xiDistance = 1 };
+
+// The inputs of a shoaling run as numbers (the window's fields, parsed).
+struct ShoalingSetup {
+    bool uniformSlope = true;
+    double slope = 0.1;                       // plane slope tanβ (–)
+    std::vector<double> profileDistances;     // a measured profile (m), shoreline first
+    std::vector<double> profileDepths;        // (m) below the profile datum
+    TXItem axis = TXItem::xiDepth;            // a profile always uses distances
+    double offshoreEnd = 10, onshoreEnd = 0;  // display and march range, in abscissa units
+    bool observationInDeepWater = true;
+    double observation = 0;    // observation depth or distance (abscissa units) otherwise
+    double height = 3;         // offshore wave height H (m)
+    int heightDefinition = 0;  // 0 "有義波高", 1 "ｒｍｓ波高"
+    double period = 8;         // T (s)
+    int periodDefinition = 0;  // 0 "有義波周期", 1 "スペクトルピーク周期"
+    double tide = 0;           // mean water level above the profile datum (m)
+    double slopeWindow = 1;    // f_SL: seaward fitting distance of the local slope (wavelengths)
+    int surfBeatSections = 8;  // M
+};
+
+// One estimation point: the statistics at the step whose midpoint is the point.
+struct ShoalingPointResult {
+    double position = 0;  // as entered (depth or distance, m)
+    bool reached = false;
+    GodaStep step;                // Hrms, Hmean, Hhighest (1/3, 1/10, 1/100, 1/250), η, ...
+    std::vector<double> density;  // N + 1 ordinates of H/H0 over 0 … step.x1
+};
+
+struct ShoalingRun {
+    std::vector<ShoalingPointResult> points;  // in the order of the sorted entries
+    std::vector<GodaStep> march;  // every step inside the display range (without densities)
+    bool cancelled = false;
+    int unreached() const;
+};
+
+class ShoalingModel {
+  public:
+    explicit ShoalingModel(const CoefficientSet& coefficients);
+
+    // The profile, the range and the observation point; throws CalcError with the user's
+    // message for a failed check, returns false when the user declines to cut the range at
+    // the observation point. Call SetCalPoints first.
+    bool SetUp(const ShoalingSetup& setup, Prompts& prompts);
+    // T0, H0 and L0 from the entered period and height and their definitions.
+    void SetOffshoreWave(double T, double H, int periodDefinition, int heightDefinition);
+    // The comma-separated estimation points, sorted deepest (or farthest) first.
+    void SetCalPoints(const std::string& list);
+    void SetCalPoints(std::vector<double> points);
+    // A plane slope for callers without a window: depth abscissae, Hs0 and Ts as given.
+    void SetUp_UniformSlope(double Hs0, double Ts, double slope, std::vector<double> depths);
+
+    // Runs Goda's model; `keepMarch` records every step inside the range.
+    ShoalingRun CalShoaling(double tide, bool keepMarch, const ProgressCallback& progress = {});
+
+    double H0() const { return H0_; }
+    double T0() const { return T0_; }
+    double L0() const { return L0_; }
+    double Xon() const { return Xon_; }
+    double Xoff() const { return Xoff_; }
+    double Xobs() const { return Xobs_; }
+    TXItem axis() const { return axis_; }
+    const std::vector<double>& Pcal() const { return Pcal_; }
+    const BeachProfile& profile() const { return profile_; }
+
+  private:
+    double toDistance(double abscissa) const;  // at tide 0
+
+    const CoefficientSet& c_;
+    BeachProfile profile_;
+    TXItem axis_ = TXItem::xiDepth;
+    double H0_ = 0, T0_ = 0, L0_ = 0;
+    double Xon_ = 0, Xoff_ = 0, Xobs_ = 0;
+    double slopeWindow_ = 1;
+    int surfBeatSections_ = 8;
+    std::vector<double> Pcal_;
+};
+
+// Goda's statistics at one depth of a plane slope (the wave-height distribution tab): Hrms,
+// the mean, the means of the highest fractions (1/3 and P), the set-up and the density.
+struct GodaAtDepth {
+    GodaStep step;
+    std::vector<double> density;
+};
+GodaAtDepth GodaModelAtDepth(double Hs0, double Ts, double slope, double depth, double P,
+                             int surfBeatSections, const CoefficientSet& coefficients);
+
+}  // namespace nagiro
