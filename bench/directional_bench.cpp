@@ -44,18 +44,10 @@ void BM_SpreadingWholeCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_SpreadingWholeCircle)->Unit(benchmark::kMillisecond);
 
-// The run never asks; a question would be a fault of the benchmark.
-struct NoPrompts : nagiro::Prompts {
-    void error(const std::string&) override {}
-    bool warningYesNo(const std::string&) override { return false; }
-    void question(const std::string&) override {}
-    void information(const std::string&) override {}
-};
-
 // The Calculate command as the tab runs it, chart filling included.
 void BM_DirectionalTabCalculate(benchmark::State& state) {
     const nagiro::CoefficientSet c = nagiro::CoefficientEditor().coefficients();
-    NoPrompts prompts;
+    nagiro::FixedAnswerPrompts prompts(false);  // the run never asks
     for (auto _ : state) {
         const nagiro::DirectionalResult r = nagiro::runDirectional({}, c, prompts);
         benchmark::DoNotOptimize(r.chart.series[0].y.data());

@@ -16,14 +16,6 @@ namespace {
 
 using namespace nagiro;
 
-class NoPrompts : public Prompts {
-  public:
-    void error(const std::string&) override {}
-    bool warningYesNo(const std::string&) override { return true; }
-    void question(const std::string&) override {}
-    void information(const std::string&) override {}
-};
-
 struct Shape {
     int16_t nch;
     int32_t ns;
@@ -70,7 +62,7 @@ void fillDataSet(SdfDataSet& ds, const Shape& s) {
 
 // Writes the whole file; returns false on failure.
 bool writeFile(SdfDataSet& ds, const std::string& path, bool sdf) {
-    NoPrompts prompts;
+    FixedAnswerPrompts prompts(true);
     std::filesystem::remove(path);
     if (!ds.SaveHeaderAs(path, prompts))
         return false;
@@ -116,7 +108,7 @@ void BM_SdfWrite(benchmark::State& state) {
 BENCHMARK(BM_SdfWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SdfLoadBursts(benchmark::State& state) {
-    NoPrompts prompts;
+    FixedAnswerPrompts prompts(true);
     SdfDataSet ds;
     ds.ExecLoadHeader(sdfFile(), prompts);
     for (auto _ : state) {
@@ -129,7 +121,7 @@ void BM_SdfLoadBursts(benchmark::State& state) {
 BENCHMARK(BM_SdfLoadBursts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SdfLoadOneChannel(benchmark::State& state) {
-    NoPrompts prompts;
+    FixedAnswerPrompts prompts(true);
     SdfDataSet ds;
     ds.ExecLoadHeader(sdfFile(), prompts);
     std::vector<double> ch;
@@ -155,7 +147,7 @@ void BM_TsdWrite(benchmark::State& state) {
 BENCHMARK(BM_TsdWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TsdLoadBursts(benchmark::State& state) {
-    NoPrompts prompts;
+    FixedAnswerPrompts prompts(true);
     SdfDataSet ds;
     ds.ExecLoadHeader(tsdFile(), prompts);
     for (auto _ : state) {

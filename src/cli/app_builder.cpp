@@ -31,6 +31,7 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addConvertCommand(app, context, streams);
     addWindCommand(app, context, streams);
     addDirectionalCommand(app, context, streams);
+    addShoalingCommand(app, context, streams);
 }
 
 namespace {

@@ -10,24 +10,13 @@
 #include <sstream>
 #include <vector>
 
+#include "cli_run.h"
 #include "commands.h"
 #include "timeseries/date_time.h"
 #include "timeseries/sdf_data_set.h"
 
 namespace nagiro::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun run(std::vector<const char*> args) {
-    args.insert(args.begin(), "nagiro-cli");
-    std::ostringstream out, err;
-    int status = runCli(static_cast<int>(args.size()), args.data(), out, err);
-    return {status, out.str(), err.str()};
-}
 
 class SilentPrompts : public Prompts {
   public:

@@ -19,4 +19,18 @@ class Prompts {
     virtual void information(const std::string& text) = 0;
 };
 
+// Answers every Yes/No warning with one fixed reply and drops the messages: for runs nobody
+// watches (benchmarks, tests).
+class FixedAnswerPrompts : public Prompts {
+  public:
+    explicit FixedAnswerPrompts(bool yes) : yes_(yes) {}
+    void error(const std::string&) override {}
+    bool warningYesNo(const std::string&) override { return yes_; }
+    void question(const std::string&) override {}
+    void information(const std::string&) override {}
+
+  private:
+    bool yes_;
+};
+
 }  // namespace nagiro

@@ -29,13 +29,6 @@ double KsLinear(double T, double h, double g) {
     return 1 / std::sqrt(t + kh * (1 - t * t));
 }
 
-double GroupVelocity(double T, double h, double g) {
-    if (!(h > 0))
-        return 0;
-    const double k = WaveNumber(T, h, g);
-    return (2 * M_PI / k) / T * (khOverSinh2kh(k * h) + 0.5);
-}
-
 double RadiationStressFactor(double kh) {
     return (khOverSinh2kh(kh) + 0.25) / 4;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Linear and nonlinear shoaling, group velocity, radiation stress and the set-up step.
+// Linear and nonlinear shoaling, radiation stress and the set-up step.
 //   T   wave period (s);  h  depth (m);  k  wave number (rad/m);  g  gravity (m/s²)
 //   H0  deep-water height (m);  L0 = g·T²/(2π) deep-water wavelength (m)
 //   Ks  shoaling coefficient H/H0 (–)
@@ -13,8 +13,6 @@ namespace nagiro {
 
 // 1/√(tanh kh + kh·(1 − tanh² kh)); 1 in deep water.
 double KsLinear(double T, double h, double g);
-// c·n = (L/T)·(kh/sinh 2kh + 1/2); the shallow-water limit √(gh) at h → 0, 0 at h <= 0.
-double GroupVelocity(double T, double h, double g);
 // (kh/sinh 2kh + 1/4)/4, so that Sxx = ρg·H²·factor: 3/16 at kh = 0, 1/16 in deep water.
 double RadiationStressFactor(double kh);
 

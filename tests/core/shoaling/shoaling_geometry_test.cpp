@@ -54,8 +54,6 @@ TEST(SurfBeatSections, EightSectionsCoverFourDeviations) {
 TEST(ShoalingCoefficients, ShallowAndDeepLimits) {
     EXPECT_DOUBLE_EQ(RadiationStressFactor(0), 3.0 / 16);
     EXPECT_NEAR(RadiationStressFactor(400), 1.0 / 16, 1e-15);  // no overflow of sinh
-    EXPECT_NEAR(GroupVelocity(8, 1e-4, g), std::sqrt(g * 1e-4), 1e-6);
-    EXPECT_EQ(GroupVelocity(8, 0, g), 0.0);
     EXPECT_NEAR(KsLinear(8, 500, g), 1.0, 1e-9);
 }
 

@@ -1,0 +1,106 @@
+#pragma once
+// Wave shoaling over a beach profile by Goda's (1975) model, held headless: the inputs of the
+// shoaling window as typed, and the run that gives the statistics at the estimation points
+// (the window's result table) and, on request, the whole march. The shoaling window and
+// `nagiro-cli shoaling` both run it.
+
+#include <array>
+#include <string>
+
+#include "common/progress.h"
+#include "common/prompts.h"
+#include "controllers/calculation_result.h"
+#include "controllers/input_descriptor.h"
+#include "settings/coefficient_set.h"
+#include "shoaling/shoaling_model.h"
+
+namespace nagiro {
+
+struct ShoalingInputs {
+    std::string height = "3";   // "波高 H (m):" (m)
+    std::string period = "8";   // "周期 T (s):" (s)
+    std::string tide = "0";     // "水深の基準面からの高さ(m):" (m)
+    std::string slope = "0.1";  // "海底勾配：" (–), plane slope
+    std::string profileFile;    // "ファイル名：" profile file; empty: the plane slope
+    std::string
+        distanceColumn;  // "離岸距離：" column of the profile file (from 0); empty: by title
+    std::string depthColumn;         // "水深：" column of the profile file; empty: by title
+    std::string offshoreEnd = "10";  // "沖側端点："
+    std::string onshoreEnd = "0";    // "岸側端点："
+    std::string observation;  // "観測水深(m)：" / "観測点の離岸距離(m)"; empty: deep water
+    std::string points = "2,4,6";  // "推定位置の水深(m)：" / "推定位置の離岸距離 (m)："
+    std::string slopeWindow = "1";  // "海底勾配の定義沖側距離(波長比)："
+    int heightDefinition = 0;       // 0 "有義波高", 1 "ｒｍｓ波高"
+    int periodDefinition = 0;       // 0 "有義波周期", 1 "スペクトルピーク周期"
+    bool distanceAxis = false;      // "離岸距離" abscissae (a profile file always has them)
+};
+
+inline const TextInput<ShoalingInputs> kShoalingTextInputs[] = {
+    {"height", "波高 H (m):", "EditH0", "H0", "m", "offshore wave height H (m)",
+     &ShoalingInputs::height},
+    {"period", "周期 T (s):", "EditT0", "T0", "s", "wave period T (s)", &ShoalingInputs::period},
+    {"tide", "水深の基準面からの高さ(m):", "EditTide", "Tide", "m",
+     "mean water level above the profile datum (m)", &ShoalingInputs::tide},
+    {"slope", "海底勾配：", "EditSlope", "Slope", "", "plane beach slope tanβ",
+     &ShoalingInputs::slope},
+    {"profile", "ファイル名：", "EditFileName", "Filename", "",
+     "beach profile CSV (line 1 titles, then distance and depth from the shoreline point 0,0); "
+     "without it the plane slope is used",
+     &ShoalingInputs::profileFile},
+    {"distance-column", "離岸距離：", "ComboBoxDistance", "Distance Index", "",
+     "column of the distances in the profile file, from 0 (default: the column titled x (m), else "
+     "0)",
+     &ShoalingInputs::distanceColumn},
+    {"depth-column", "水深：", "ComboBoxDepth", "Depth Index", "",
+     "column of the depths in the profile file, from 0 (default: the column titled h (m), else 1)",
+     &ShoalingInputs::depthColumn},
+    {"offshore-end", "沖側端点：", "EditOffshoreEnd", "Offshore End", "m",
+     "offshore end of the range (depth or distance, m)", &ShoalingInputs::offshoreEnd},
+    {"onshore-end", "岸側端点：", "EditOnshoreEnd", "Onshore End", "m",
+     "onshore end of the range (depth or distance, m)", &ShoalingInputs::onshoreEnd},
+    {"observation", "観測水深(m)：", "EditObservatory", "Observatory Positions", "m",
+     "depth or distance of the wave observation; empty: the wave is given in deep water",
+     &ShoalingInputs::observation},
+    {"points", "推定位置の水深(m)：", "EditCalPoints", "Calculation Point", "m",
+     "estimation points, comma-separated depths (or distances with --distance-axis)",
+     &ShoalingInputs::points},
+    {"slope-window", "海底勾配の定義沖側距離(波長比)：", "EditSlopeWindow", nullptr, "",
+     "seaward distance of the local-slope fit, in local wavelengths", &ShoalingInputs::slopeWindow},
+};
+
+inline constexpr std::array<const char*, 2> kHeightDefinitionCaptions = {"有義波高", "ｒｍｓ波高"};
+inline constexpr std::array<const char*, 2> kHeightDefinitionNames = {"significant", "rms"};
+inline constexpr std::array<const char*, 2> kPeriodDefinitionCaptions = {"有義波周期",
+                                                                         "スペクトルピーク周期"};
+inline constexpr std::array<const char*, 2> kPeriodDefinitionNames = {"significant", "peak"};
+
+inline const ChoiceInput<ShoalingInputs> kShoalingChoices[] = {
+    {"height-definition", "波高の定義", "RadioGroupH0", kHeightDefinitionCaptions,
+     kHeightDefinitionNames, "significant height H1/3 or r.m.s. height",
+     [](const ShoalingInputs& in) { return in.heightDefinition; },
+     [](ShoalingInputs& in, int i) { in.heightDefinition = i; }},
+    {"period-definition", "周期の定義", "RadioGroupT0", kPeriodDefinitionCaptions,
+     kPeriodDefinitionNames, "significant period T1/3 or spectral peak period Tp",
+     [](const ShoalingInputs& in) { return in.periodDefinition; },
+     [](ShoalingInputs& in, int i) { in.periodDefinition = i; }},
+};
+
+inline const FlagInput<ShoalingInputs> kShoalingFlags[] = {
+    {"distance-axis", "離岸距離", "RadioButtonDistance",
+     "positions are distances from the shoreline (m) instead of depths",
+     [](const ShoalingInputs& in) { return in.distanceAxis; },
+     [](ShoalingInputs& in, bool on) { in.distanceAxis = on; }},
+};
+
+struct ShoalingResult : CalculationResult {
+    ShoalingRun run;
+    ResultGrid march;  // every step inside the range, when asked for
+};
+
+// Reads the inputs, sets the model up and runs it. Unreached points are left out of the
+// values and named in a warning; a cancel is a stop by the user.
+ShoalingResult runShoaling(const ShoalingInputs& inputs, const CoefficientSet& coefficients,
+                           int surfBeatSections, Prompts& prompts, bool keepMarch,
+                           const ProgressCallback& progress = {});
+
+}  // namespace nagiro
