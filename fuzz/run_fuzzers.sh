@@ -40,8 +40,10 @@ seeds="$build/fuzz/seeds"
 
 # ASan fills every new block with a pattern, which only shows uninitialised reads to a memory
 # sanitizer these builds do not have; the readers allocate whole headers per run, so the fill
-# is left out.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0}
+# is left out. Recording the allocation stack of every block costs more than a third of a
+# round trip; a fault is still caught without it (run the input again with ASAN_OPTIONS unset
+# to see where the block came from), and a smaller quarantine keeps the cache warm.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:malloc_context_size=0:quarantine_size_mb=16}
 workers=${NAGIRO_FUZZ_WORKERS:-$(nproc)}
 status=0
 summary=()
