@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, writes the seed corpus with the program's writers
 # and runs each fuzzer for a while, then prints its executions and executions per second.
-# Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 120] [targets, default all:
+# Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 300] [targets, default all:
 #        sdf tsd settings roundtrip]
 # Each target runs as NAGIRO_FUZZ_WORKERS processes at once (default: one per processor) that
 # share its corpus; the figures are their sums.
@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-seconds=${1:-120}
+seconds=${1:-300}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(sdf tsd settings roundtrip)
@@ -40,8 +40,10 @@ seeds="$build/fuzz/seeds"
 
 # ASan fills every new block with a pattern, which only shows uninitialised reads to a memory
 # sanitizer these builds do not have; the readers allocate whole headers per run, so the fill
-# is left out.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0}
+# is left out. Recording the allocation stack of every block costs more than a third of a
+# round trip; a fault is still caught without it (run the input again with ASAN_OPTIONS unset
+# to see where the block came from), and a smaller quarantine keeps the cache warm.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:malloc_context_size=0:quarantine_size_mb=16}
 workers=${NAGIRO_FUZZ_WORKERS:-$(nproc)}
 status=0
 summary=()
