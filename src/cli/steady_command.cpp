@@ -1,3 +1,4 @@
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -39,22 +40,30 @@ void writeGraphCsv(const std::string& path, const ChartModel& chart) {
     std::size_t rows = 0;
     for (std::size_t s : active)
         rows = std::max(rows, chart.series[s].size());
-    out.precision(15);
+    // Numbers as printf's %.15g, by std::to_chars into a buffer written in large pieces: the
+    // stream's own formatting took a microsecond per row.
+    std::string buffer;
+    buffer.reserve(1 << 20);
+    char number[32];
+    const auto put = [&](double v) {
+        const auto end =
+            std::to_chars(number, number + sizeof number, v, std::chars_format::general, 15).ptr;
+        buffer.append(number, end);
+    };
     for (std::size_t i = 0; i < rows; ++i) {
-        bool first = true;
+        put(i < chart.series[active.front()].size() ? chart.series[active.front()].x[i] : 0.0);
         for (std::size_t s : active) {
-            if (first) {
-                out << (i < chart.series[s].size() ? chart.series[s].x[i] : 0.0);
-                first = false;
-            }
-        }
-        for (std::size_t s : active) {
-            out << ',';
+            buffer += ',';
             if (i < chart.series[s].size())
-                out << chart.series[s].y[i];
+                put(chart.series[s].y[i]);
         }
-        out << '\n';
+        buffer += '\n';
+        if (buffer.size() > (1 << 20) - 256) {
+            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            buffer.clear();
+        }
     }
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     out.close();
     if (!out)
         throw CalcError(msg::fill(msg::kCannotWrite, path));

@@ -156,11 +156,10 @@ void drawStokesWaveGraph(const StokesWave& wave, double d, double T, double z,
     const int n = settings.numPoints;
     const double step = wavePhaseStep(settings);
     const auto phase = [&](int i) { return 2.0 * std::numbers::pi * settings.theta0 - i * step; };
+    const HarmonicSeries series = stokesHarmonics(field, z);
     drawWaveTimeSeries(
-        chart, flags, n, T, [&](int i) { return field.eta(phase(i)); },
-        [&](int i) {
-            return std::pair{field.u(phase(i), z), field.v(phase(i), z)};
-        });
+        chart, flags, n, T, [&](int i) { return series.etaAt(phase(i)); },
+        [&](int i) { return series.uvAt(phase(i)); });
     if (flags.ucProfile) {
         drawCrestProfile(chart, n, d + wave.outputs.eta_max,
                          [&](double y) { return field.u(0.0, y); });
@@ -203,11 +202,10 @@ void drawStreamFunctionWaveGraph(const StreamFunctionWaveResult& wave, double d,
         const auto phase = [&](int i) {
             return 2.0 * std::numbers::pi * settings.theta0 + i * step;
         };
+        const HarmonicSeries series = streamFunctionHarmonics(field, z);
         drawWaveTimeSeries(
-            chart, flags, n, T, [&](int i) { return field.eta(phase(i)); },
-            [&](int i) {
-                return std::pair{field.u(phase(i), z), field.v(phase(i), z)};
-            });
+            chart, flags, n, T, [&](int i) { return series.etaAt(phase(i)); },
+            [&](int i) { return series.uvAt(phase(i)); });
     }
     // The crest profile has one point per Fourier order.
     if (flags.ucProfile) {

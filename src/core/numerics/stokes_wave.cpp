@@ -237,6 +237,26 @@ double StokesField::v(double theta, double y) const {
     return V * sum * decay;
 }
 
+HarmonicSeries stokesHarmonics(const StokesField& field, double y) {
+    const double decay = field.deepDecay(y);
+    const double k = field.k;
+    HarmonicSeries h{std::vector<double>(6, 0.0), std::vector<double>(6, 0.0),
+                     std::vector<double>(6, 0.0)};
+    double epsi = 1;
+    for (int i = 1; i <= 5; ++i) {
+        epsi *= field.eps;
+        for (int j = 1; j <= i; ++j) {
+            h.eta[j] += epsi * field.coefficients.B[i][j] / k;
+            h.u[j] += epsi * field.coefficients.A[i][j] * j * k;
+        }
+    }
+    for (int j = 1; j <= 5; ++j) {
+        h.v[j] = h.u[j] * field.V * decay * std::sinh(j * k * y);
+        h.u[j] *= field.V * decay * std::cosh(j * k * y);
+    }
+    return h;
+}
+
 StokesWave CalStokesWave(int definition, double d, double T, double H, double z, double g) {
     double k = 0;
     FpGuard guard;

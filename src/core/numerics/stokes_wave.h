@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "numerics/harmonic_series.h"
 #include "numerics/steady_wave.h"
 
 namespace nagiro {
@@ -43,8 +44,12 @@ struct StokesField {
     double v(double theta, double y) const;  // vertical velocity (m/s)
 
   private:
+    friend HarmonicSeries stokesHarmonics(const StokesField& field, double y);
     double deepDecay(double& y) const;
 };
+
+// The field at the height y as harmonic sums, for the graphs.
+HarmonicSeries stokesHarmonics(const StokesField& field, double y);
 
 // The wave by fifth-order Stokes theory with the celerity definition 0 (first) or 1 (second).
 struct StokesWave {

@@ -389,32 +389,48 @@ double StreamFunctionField::eta(double theta) const {
 
 namespace {
 
-// Σ i·k·Bi·h(i·k·y)·t(iθ) for the velocities, with h = cosh or sinh; for depth-scaled
-// coefficients h(i·k·y)/cosh(i·k·d) (no overflow at any depth or order).
-double velocitySum(const StreamFunctionSolution& s, double theta, double y, bool horizontal) {
+// i·k·Bi·h(i·k·y) of each harmonic i = 1 … N (index 0 unused), h = cosh for the horizontal
+// velocity and sinh for the vertical; for depth-scaled coefficients h(i·k·y)/cosh(i·k·d) (no
+// overflow at any depth or order).
+std::vector<double> velocityFactors(const StreamFunctionSolution& s, double y, bool horizontal) {
     const int N = s.N;
-    double sum = 0;
+    std::vector<double> f(static_cast<size_t>(N) + 1, 0.0);
     if (!s.depthScaled) {
         for (int i = 1; i <= N; ++i) {
             const double h = horizontal ? std::cosh(i * s.k * y) : std::sinh(i * s.k * y);
-            const double t = horizontal ? std::cos(i * theta) : std::sin(i * theta);
-            sum += i * s.k * s.B[i] * h * t;
+            f[i] = i * s.k * s.B[i] * h;
         }
-        return sum;
+        return f;
     }
     ScaledHyperbolic hyperbolic(N);
     const double kd = s.k * s.d;
     hyperbolic.setWaveNumber(kd);
     hyperbolic.evaluate(kd, y / s.d);
-    for (int i = 1; i <= N; ++i) {
-        const double h = horizontal ? hyperbolic.C[i] : hyperbolic.S[i];
-        const double t = horizontal ? std::cos(i * theta) : std::sin(i * theta);
-        sum += i * s.k * s.B[i] * h * t;
-    }
+    for (int i = 1; i <= N; ++i)
+        f[i] = i * s.k * s.B[i] * (horizontal ? hyperbolic.C[i] : hyperbolic.S[i]);
+    return f;
+}
+
+// Σ i·k·Bi·h(i·k·y)·t(iθ), t = cos or sin.
+double velocitySum(const StreamFunctionSolution& s, double theta, double y, bool horizontal) {
+    const std::vector<double> f = velocityFactors(s, y, horizontal);
+    double sum = 0;
+    for (int i = 1; i <= s.N; ++i)
+        sum += f[i] * (horizontal ? std::cos(i * theta) : std::sin(i * theta));
     return sum;
 }
 
 }  // namespace
+
+HarmonicSeries streamFunctionHarmonics(const StreamFunctionField& field, double y) {
+    HarmonicSeries h{field.E, velocityFactors(field.s, y, true),
+                     velocityFactors(field.s, y, false)};
+    for (int i = 1; i <= field.s.N - 1; ++i)
+        h.eta[i] *= 2.0;
+    for (double& a : h.u)
+        a = -a;
+    return h;
+}
 
 double StreamFunctionField::u(double theta, double y) const {
     return -velocitySum(s, theta, y, true);

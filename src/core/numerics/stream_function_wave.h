@@ -22,8 +22,10 @@
 //         solution itself (not of linear theory, which is shorter)
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "numerics/harmonic_series.h"
 #include "numerics/matrix_solver.h"
 #include "numerics/steady_wave.h"
 
@@ -102,6 +104,9 @@ struct StreamFunctionField {
     double u(double theta, double y) const;  // horizontal velocity at y above the bed (m/s)
     double v(double theta, double y) const;  // vertical velocity (m/s)
 };
+
+// The field at the height y as harmonic sums, for the graphs.
+HarmonicSeries streamFunctionHarmonics(const StreamFunctionField& field, double y);
 
 struct StreamFunctionWaveResult {
     StreamFunctionSolution solution;  // for StreamFunctionField
