@@ -349,16 +349,24 @@ bool SdfDataSet::LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData)
     CalcRecordSizes();
     const auto src = loadSource(false);
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
-    // One read of the burst's interval values, then one pass over them.
+    // The burst's interval values in blocks of about 1 MiB of whole sample rows, each picked
+    // while it is still in the cache.
+    const size_t rowBytes = 2 * nch;
+    const size_t rowsPerBlock = std::max<size_t>(1, kChannelReadBlock / rowBytes);
+    const uint64_t burst =
+        static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock;
     std::string& bytes = ioBuffer_;
-    src->readRange(static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
-                   ns * nch * 2, bytes);
     ChData.resize(ns);
     const double a = A[ich], b = B[ich];
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 2 * ich;
-    for (size_t i = 0; i < ns; ++i, p += 2 * nch) {
-        const auto raw = static_cast<int16_t>(p[0] | (p[1] << 8));
-        ChData[i] = raw == ErrorDataCode ? MissingPhysicalValue : a * raw + b;
+    for (size_t first = 0; first < ns; first += rowsPerBlock) {
+        const size_t rows = std::min(rowsPerBlock, ns - first);
+        src->readRange(burst + first * rowBytes, rows * rowBytes, bytes);
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 2 * ich;
+        double* out = ChData.data() + first;
+        for (size_t i = 0; i < rows; ++i, p += rowBytes) {
+            const auto raw = static_cast<int16_t>(p[0] | (p[1] << 8));
+            out[i] = raw == ErrorDataCode ? MissingPhysicalValue : a * raw + b;
+        }
     }
     return true;
 }

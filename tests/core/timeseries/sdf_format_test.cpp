@@ -242,6 +242,51 @@ TEST(SdfRead, RoundTripOfHeaderAndBursts) {
     EXPECT_THROW(back.LoadSDFData(2), CalcError);
 }
 
+TEST(SdfRead, AChannelOfABurstLargerThanOneReadBlock) {
+    // Three channels of 200 001 samples: 1.2 MB a burst, read in more than one block, the
+    // last one partial; the second burst checks the burst offset of every block.
+    ScratchDir dir;
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    setSmallHeader(ds);
+    ds.Nch = 3;
+    ds.NS = 200001;
+    for (int j = 0; j < 3; ++j) {
+        ds.ChItem[j] = "ch" + std::to_string(j);
+        ds.A[j] = 0.5f * (j + 1);
+        ds.B[j] = static_cast<float>(j);
+    }
+    ds.ReserveMemArea();
+    ASSERT_GT(3u * 2 * 200001, kChannelReadBlock);
+    ASSERT_TRUE(ds.SaveHeaderAs(dir.file("big.sdf"), prompts));
+    const auto raw = [](int k, int j, int i) {
+        return static_cast<int16_t>((i * 7 + j * 1000 + k * 3) % 30000 - 15000);
+    };
+    for (int k = 0; k < 2; ++k) {
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 200001; ++i)
+                ds.DataInt[j][i] = raw(k, j, i);
+        }
+        ds.DataInt[2][199999] = ErrorDataCode;
+        ASSERT_TRUE(ds.WriteSDFData(k));
+    }
+    SdfDataSet back;
+    ASSERT_TRUE(back.ExecLoadHeader(dir.file("big.sdf"), prompts));
+    std::vector<double> ch;
+    for (int k = 0; k < 2; ++k) {
+        for (int j = 0; j < 3; ++j) {
+            ASSERT_TRUE(back.LoadSDFChData(k, j, ch));
+            ASSERT_EQ(ch.size(), 200001u);
+            for (int i = 0; i < 200001; ++i) {
+                const double want = j == 2 && i == 199999
+                                        ? MissingPhysicalValue
+                                        : 0.5f * (j + 1) * raw(k, j, i) + static_cast<float>(j);
+                ASSERT_EQ(ch[i], want) << k << " " << j << " " << i;
+            }
+        }
+    }
+}
+
 TEST(SdfRead, BurstChannelsAndBurstsWrittenOutOfOrder) {
     ScratchDir dir;
     ScriptPrompts prompts;
