@@ -11,7 +11,8 @@ set(NAGIRO_CORE_LAYERS
   "shoaling|shoaling|breaking,distributions"
   "random|random|common"
   "timeseries|timeseries|common"
-  "controllers|controllers|shoaling,spectra,random,timeseries"
+  "wavetrain|wavetrain|random,timeseries"
+  "controllers|controllers|shoaling,spectra,random,timeseries,wavetrain"
 )
 
 # Splits one entry of NAGIRO_CORE_LAYERS into the variables name, folders and deps (lists).
