@@ -32,6 +32,7 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addWindCommand(app, context, streams);
     addDirectionalCommand(app, context, streams);
     addShoalingCommand(app, context, streams);
+    addWavesCommand(app, context, streams);
 }
 
 namespace {
