@@ -64,7 +64,7 @@ ResultGrid WaveAnalysisResult::waveList() const {
     g.reset({"No.", "st (s)", "et (s)", "H" + u, "Hc" + u, "T (s)", "Tzp (s)", "Tpp (s)"});
     for (std::size_t i = 0; i < crossing.waves.size(); ++i) {
         const WaveProperty& w = crossing.waves[i];
-        auto f = [](double v) { return FormatGeneral(v, 7, 0); };
+        auto f = [](double v) { return FormatGeneral(v, 7, 2); };
         g.addRow({std::to_string(i + 1), f(w.st), f(w.et), f(w.App), f(w.Azp), f(w.T), f(w.Tzp),
                   f(w.Tpp)});
     }
