@@ -17,6 +17,7 @@
 #include "legend_box_dialog.h"
 #include "qt_prompts.h"
 #include "timeseries/date_time.h"
+#include "timeseries/file_io.h"
 #include "timeseries/graph_export.h"
 
 namespace nagiro::gui {
@@ -182,21 +183,29 @@ void GraphWindow::exportSdf() {
         return;
     HeaderDialog* dialog = headerDialog();
     SdfDataSet& ds = dialog->dataSet();
+    // A tool may have a file loaded in the data set: its header comes back after the export,
+    // unless the export replaced that very file.
+    const TimeSeriesHeader loaded = ds;
+    bool replacedLoaded = false;
     try {
-        if (!PrepareSdfExport(model_, ds, *prompts_, NowDateTime()))
-            return;
-        dialog->setFileName(WithExtension(*name, ".sdf"));
-        if (dialog->SaveHeader(TFileKind::flkdSDF, false) != QDialog::Accepted) {
-            ds.AbandonSave();
-            return;
+        if (PrepareSdfExport(model_, ds, *prompts_, NowDateTime())) {
+            dialog->setFileName(WithExtension(*name, ".sdf"));
+            if (dialog->SaveHeader(TFileKind::flkdSDF, false) == QDialog::Accepted) {
+                // The samples are scaled with the header as the user confirmed it.
+                FillSdfExportData(model_, ds);
+                if (!ds.WriteSDFData(0) || !ds.FinishSave())
+                    throw CalcError(msg::fill(msg::kCannotWrite, dialog->savedPath()));
+                replacedLoaded =
+                    !ds.SDFfile.empty() && tsio::samePath(dialog->savedPath(), ds.SDFfile);
+            }
         }
-        // The samples are scaled with the header as the user confirmed it.
-        FillSdfExportData(model_, ds);
-        if (!ds.WriteSDFData(0) || !ds.FinishSave())
-            throw CalcError(msg::fill(msg::kCannotWrite, dialog->savedPath()));
     } catch (const CalcError& e) {
-        ds.AbandonSave();
         prompts_->error(e.what());
+    }
+    ds.AbandonSave();
+    if (!replacedLoaded) {
+        static_cast<TimeSeriesHeader&>(ds) = loaded;
+        ds.ReserveMemArea();
     }
 }
 

@@ -166,5 +166,34 @@ TEST_F(GraphExportTest, SdfRefusedOrCancelledLeavesNothing) {
     EXPECT_TRUE(log.empty());
 }
 
+// A file a tool has loaded keeps its header in the data set after an export to another file.
+TEST_F(GraphExportTest, TheLoadedFileKeepsItsHeader) {
+    SdfDataSet& ds = window.headerDialog()->dataSet();
+    {
+        SdfDataSet other;
+        other.Nch = 2;
+        other.NS = 3;
+        other.DT = 1;
+        other.ReserveMemArea();
+        RecordingPrompts yes(&log);
+        yes.answerYes = true;
+        ASSERT_TRUE(other.SaveHeaderAs(file("loaded.sdf"), yes));
+        other.DataInt[1] = {7, 8, 9};
+        ASSERT_TRUE(other.WriteSDFData(0));
+    }
+    ASSERT_TRUE(ds.ExecLoadHeader(file("loaded.sdf"), prompts));
+    files.names = {file("export.sdf")};
+    window.headerDialog()->isAutoMode = true;
+    window.sdfAction()->trigger();
+    window.headerDialog()->isAutoMode = false;
+    EXPECT_TRUE(std::filesystem::exists(file("export.sdf")));
+    EXPECT_EQ(ds.Nch, 2);
+    EXPECT_EQ(ds.NS, 3);
+    EXPECT_EQ(ds.SDFfile, file("loaded.sdf"));
+    ASSERT_TRUE(ds.LoadBlockData(0, prompts));
+    EXPECT_EQ(ds.DataInt[1], (std::vector<int16_t>{7, 8, 9}));
+    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+}
+
 }  // namespace
 }  // namespace nagiro::gui

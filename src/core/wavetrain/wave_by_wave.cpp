@@ -103,7 +103,7 @@ ZeroCrossResult ZeroCross(std::span<const double> d, std::size_t i1, std::size_t
     double t0 = 0, tc = 0;  // start of the open wave, its last opposite crossing (in samples)
     double mx = 0, mn = 0;  // crest and trough of the open wave, relative to Z
     std::size_t imax = 0, imin = 0;
-    r.waves.reserve(std::min<std::size_t>((i2 - s) / 4 + 1, 1u << 20));
+    r.waves.reserve((i2 - s) / 16 + 16);  // grows for records of very short waves
     std::size_t l = s;
     while (l < i2) {
         std::size_t k = 1;
