@@ -10,6 +10,7 @@
 // a burst with any missing sample; both name the sample (counted from 1).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/prompts.h"
