@@ -12,7 +12,8 @@ set(NAGIRO_CORE_LAYERS
   "velocity|velocity|shoaling,spectra"
   "random|random|common"
   "timeseries|timeseries|common"
-  "controllers|controllers|velocity,shoaling,spectra,random,timeseries"
+  "wavetrain|wavetrain|random,timeseries"
+  "controllers|controllers|velocity,shoaling,spectra,random,timeseries,wavetrain"
 )
 
 # Splits one entry of NAGIRO_CORE_LAYERS into the variables name, folders and deps (lists).

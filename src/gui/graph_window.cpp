@@ -9,10 +9,16 @@
 #include <QSvgGenerator>
 
 #include "axis_set_dialog.h"
+#include "common/calc_error.h"
+#include "common/messages.h"
 #include "graph_style.h"
+#include "header_dialog.h"
 #include "item_assign_dialog.h"
 #include "legend_box_dialog.h"
 #include "qt_prompts.h"
+#include "timeseries/date_time.h"
+#include "timeseries/file_io.h"
+#include "timeseries/graph_export.h"
 
 namespace nagiro::gui {
 
@@ -20,7 +26,9 @@ GraphWindow::GraphWindow(QWidget* parent)
     : QMainWindow(parent),
       model_(ChartModel::GraphWindowChart()),
       ownPrompts_(std::make_unique<QtPrompts>(this)),
-      prompts_(ownPrompts_.get()) {
+      prompts_(ownPrompts_.get()),
+      ownFileDialogs_(std::make_unique<QtFileDialogs>(this)),
+      fileDialogs_(ownFileDialogs_.get()) {
     setWindowTitle("Graph");
     resize(640, 480);
     view_ = new GraphChartView(&model_, this);
@@ -35,14 +43,11 @@ GraphWindow::GraphWindow(QWidget* parent)
     menu_ = new QMenu(this);
     menu_->addAction("メタファイルにコピー(&M)", this, &GraphWindow::copyAsMetafile);
     menu_->addAction("ビットマップにコピー(&B)", this, &GraphWindow::copyAsBitmap);
-    csvAction_ = menu_->addAction("csvファイル保存(&C)");
-    sdfAction_ = menu_->addAction("sdfファイル保存(&S)");
-    // The file exports are not part of this window yet.
-    csvAction_->setEnabled(false);
-    sdfAction_->setEnabled(false);
+    csvAction_ = menu_->addAction("csvファイル保存(&C)", this, &GraphWindow::exportCsv);
+    sdfAction_ = menu_->addAction("sdfファイル保存(&S)", this, &GraphWindow::exportSdf);
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         // Only a time axis can become an SDF record.
-        sdfAction_->setVisible(model_.bottom.title.find("(s)") != std::string::npos);
+        sdfAction_->setVisible(SdfExportAvailable(model_));
     });
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this,
@@ -149,6 +154,59 @@ ItemAssignDialog* GraphWindow::itemAssignDialog() {
                 &GraphWindow::helpRequested);
     }
     return itemAssignDialog_;
+}
+
+HeaderDialog* GraphWindow::headerDialog() {
+    if (headerDialog_ == nullptr) {
+        ownDataSet_ = std::make_unique<SdfDataSet>();
+        headerDialog_ = new HeaderDialog(*ownDataSet_, this);
+    }
+    return headerDialog_;
+}
+
+void GraphWindow::exportCsv() {
+    const auto name = fileDialogs_->saveFileName(
+        {"csvファイル保存", std::string(exportmsg::kCsvFilter), "csv", ""});
+    if (!name)
+        return;
+    try {
+        SaveGraphCsv(model_, WithExtension(*name, ".csv"));
+    } catch (const CalcError& e) {
+        prompts_->error(e.what());
+    }
+}
+
+void GraphWindow::exportSdf() {
+    const auto name = fileDialogs_->saveFileName(
+        {"sdfファイル保存", std::string(exportmsg::kSdfFilter), "sdf", ""});
+    if (!name)
+        return;
+    HeaderDialog* dialog = headerDialog();
+    SdfDataSet& ds = dialog->dataSet();
+    // A tool may have a file loaded in the data set: its header comes back after the export,
+    // unless the export replaced that very file.
+    const TimeSeriesHeader loaded = ds;
+    bool replacedLoaded = false;
+    try {
+        if (PrepareSdfExport(model_, ds, *prompts_, NowDateTime())) {
+            dialog->setFileName(WithExtension(*name, ".sdf"));
+            if (dialog->SaveHeader(TFileKind::flkdSDF, false) == QDialog::Accepted) {
+                // The samples are scaled with the header as the user confirmed it.
+                FillSdfExportData(model_, ds);
+                if (!ds.WriteSDFData(0) || !ds.FinishSave())
+                    throw CalcError(msg::fill(msg::kCannotWrite, dialog->savedPath()));
+                replacedLoaded =
+                    !ds.SDFfile.empty() && tsio::samePath(dialog->savedPath(), ds.SDFfile);
+            }
+        }
+    } catch (const CalcError& e) {
+        prompts_->error(e.what());
+    }
+    ds.AbandonSave();
+    if (!replacedLoaded) {
+        static_cast<TimeSeriesHeader&>(ds) = loaded;
+        ds.ReserveMemArea();
+    }
 }
 
 void GraphWindow::openAxisDialog(int axis) {

@@ -10,13 +10,16 @@
 
 #include "common/chart_model.h"
 #include "common/prompts.h"
+#include "file_dialogs.h"
 #include "graph_chart_view.h"
+#include "timeseries/sdf_data_set.h"
 
 namespace nagiro::gui {
 
 class AxisSetDialog;
 class LegendBoxDialog;
 class ItemAssignDialog;
+class HeaderDialog;
 
 class GraphWindow : public QMainWindow {
     Q_OBJECT
@@ -70,6 +73,12 @@ class GraphWindow : public QMainWindow {
 
     // Replaces the message boxes of the dialogs (tests answer them).
     void setPrompts(Prompts* prompts) { prompts_ = prompts; }
+    // Replaces the file dialogs of the exports (tests answer them).
+    void setFileDialogs(FileDialogs* dialogs) { fileDialogs_ = dialogs; }
+    // The header dialog of the program's data set, through which the SDF export is saved;
+    // without one the window makes its own over a data set of its own.
+    void setHeaderDialog(HeaderDialog* dialog) { headerDialog_ = dialog; }
+    HeaderDialog* headerDialog();
 
   public slots:
     void copyAsMetafile();
@@ -78,6 +87,11 @@ class GraphWindow : public QMainWindow {
     void openAxisDialog(int axis);
     void openItemAssign();
     void openTitleSettings();
+    // "csvファイル保存(&C)": the curves as a CSV file (Part 1.6).
+    void exportCsv();
+    // "sdfファイル保存(&S)": the curves as an SDF record, its header confirmed in the data
+    // set's dialog; the samples are scaled only after that.
+    void exportSdf();
 
   signals:
     // A dialog of this window asked for a help topic (the item dialog's "ヘルプ").
@@ -98,6 +112,10 @@ class GraphWindow : public QMainWindow {
     ItemAssignDialog* itemAssignDialog_ = nullptr;
     std::unique_ptr<Prompts> ownPrompts_;
     Prompts* prompts_;
+    std::unique_ptr<FileDialogs> ownFileDialogs_;
+    FileDialogs* fileDialogs_;
+    HeaderDialog* headerDialog_ = nullptr;
+    std::unique_ptr<SdfDataSet> ownDataSet_;  // only for a header dialog of its own
     bool keepAxesOnShow_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "directional_tab.h"
 #include "graph_window.h"
 #include "max_velocity_waveform_dialog.h"
+#include "header_dialog.h"
 #include "qt_prompts.h"
 #include "settings/ini_file.h"
 #include "steady_wave_tab.h"
@@ -72,6 +73,10 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     graphWindow_ = new GraphWindow(this);
     graphWindow_->setWindowFlag(Qt::Window);
     graphWindow_->setPrompts(context_.prompts);
+    // The data set's header dialog, shared by the graph window's SDF export and the tools.
+    headerDialog_ = new HeaderDialog(dataSet_, this);
+    headerDialog_->setPrompts(context_.prompts);
+    graphWindow_->setHeaderDialog(headerDialog_);
     context_.graph = graphWindow_;
     tableWindow_ = new TableWindow(this);
     context_.table = tableWindow_;
@@ -92,6 +97,7 @@ void MainWindow::setPrompts(std::unique_ptr<Prompts> prompts) {
     prompts_ = std::move(prompts);
     context_.prompts = prompts_.get();
     graphWindow_->setPrompts(context_.prompts);
+    headerDialog_->setPrompts(context_.prompts);
 }
 
 SteadyWaveTabWidget* MainWindow::steadyWaveTab() const {

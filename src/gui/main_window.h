@@ -27,6 +27,7 @@ class BreakerTab;
 class GraphWindow;
 class TableWindow;
 class MaxVelocityWaveformDialog;
+class HeaderDialog;
 
 // The settings file of a program: its path with the extension replaced by ".ini".
 std::string settingsPathForProgram(const QString& programPath);
@@ -60,8 +61,9 @@ class MainWindow : public QMainWindow {
     GraphWindow* graphWindow() const { return graphWindow_; }
     TableWindow* tableWindow() const { return tableWindow_; }
     MaxVelocityWaveformDialog* maxVelocityWaveformDialog() const { return maxVelocityDialog_; }
-    // The one time-series data set of the program, shared by the tools.
+    // The one time-series data set of the program, shared by the tools, and its header dialog.
     SdfDataSet& dataSet() { return dataSet_; }
+    HeaderDialog* headerDialog() const { return headerDialog_; }
     // The menu or toolbar command with this text (accelerator included), or nullptr.
     QAction* findAction(const QString& text) const;
     const std::string& settingsPath() const { return iniFL_; }
@@ -108,6 +110,7 @@ class MainWindow : public QMainWindow {
     CoefficientDialog* coefficientDialog_ = nullptr;
     GraphWindow* graphWindow_ = nullptr;
     TableWindow* tableWindow_ = nullptr;
+    HeaderDialog* headerDialog_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
     MaxVelocityWaveformDialog* maxVelocityDialog_ = nullptr;
     CalculationTab* dialogOpener_ = nullptr;

@@ -253,11 +253,11 @@ TEST_F(GraphWindowTest, LegendClickKeepsAllThreeSeries) {
     EXPECT_EQ(window.chartView()->chart()->series().size(), 2);
 }
 
-TEST_F(GraphWindowTest, SdfEntryOnlyForATimeAxisAndExportsDisabled) {
+TEST_F(GraphWindowTest, SdfEntryOnlyForATimeAxis) {
     emit window.popupMenu()->aboutToShow();
     EXPECT_TRUE(window.sdfAction()->isVisible());
-    EXPECT_FALSE(window.sdfAction()->isEnabled());
-    EXPECT_FALSE(window.csvAction()->isEnabled());
+    EXPECT_TRUE(window.sdfAction()->isEnabled());
+    EXPECT_TRUE(window.csvAction()->isEnabled());
     window.model().bottom.title = "u (m/s)";
     emit window.popupMenu()->aboutToShow();
     EXPECT_FALSE(window.sdfAction()->isVisible());

@@ -1,8 +1,10 @@
 #include "timeseries/date_time.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 #include "common/calc_error.h"
 #include "common/messages.h"
@@ -143,6 +145,17 @@ std::optional<double> ParseDateTimeLine(std::string_view s) {
         }
     }
     return EncodeDateTime(*year, *month, *day, *hour, *minute, second, ms);
+}
+
+double NowDateTime() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) %
+                    std::chrono::seconds(1);
+    return EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                          local.tm_min, local.tm_sec, static_cast<int>(ms.count()));
 }
 
 }  // namespace nagiro

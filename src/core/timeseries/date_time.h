@@ -16,6 +16,9 @@ double EncodeDateTime(int year, int month, int day, int hour, int minute, int se
 // millisecond. Throws the range message outside the years 1..9999 (and for NaN).
 std::string FormatDateTimeMs(double days);
 
+// The local date and time now, in days since 1899-12-30 (to the millisecond).
+double NowDateTime();
+
 // A line that begins with "yyyy/mm/dd hh:nn:ss" (numbers may have fewer digits; the seconds
 // may be left out), optionally followed by a blank and a number of milliseconds. Anything
 // else gives nullopt.
