@@ -51,7 +51,7 @@ void BreakerTab::setGodaFormula(int formula) {
 }
 
 void BreakerTab::loadSettings(const MainWindowSettings& settings) {
-    const WaveBreakingFields& f = settings.waveBreaking;
+    const BreakerInputs& f = settings.waveBreaking;
     setFieldText(depth_, f.depth);
     setFieldText(slope_, f.slope);
     setFieldText(gamma_, f.gamma);
@@ -60,7 +60,7 @@ void BreakerTab::loadSettings(const MainWindowSettings& settings) {
 }
 
 void BreakerTab::storeSettings(MainWindowSettings& settings) const {
-    WaveBreakingFields& f = settings.waveBreaking;
+    BreakerInputs& f = settings.waveBreaking;
     f.depth = fieldText(depth_);
     f.slope = fieldText(slope_);
     f.gamma = fieldText(gamma_);

@@ -117,7 +117,7 @@ WaveHeightDistributionTab::WaveHeightDistributionTab(const TabContext* context, 
 }
 
 void WaveHeightDistributionTab::loadSettings(const MainWindowSettings& settings) {
-    const WaveHeightDistributionFields& f = settings.waveHeightDistribution;
+    const WaveHeightDistributionInputs& f = settings.waveHeightDistribution;
     setFieldText(t0_, f.t0);
     setFieldText(tmean_, f.tmean);
     setFieldText(depth5_, f.depth);
@@ -127,7 +127,7 @@ void WaveHeightDistributionTab::loadSettings(const MainWindowSettings& settings)
 }
 
 void WaveHeightDistributionTab::storeSettings(MainWindowSettings& settings) const {
-    WaveHeightDistributionFields& f = settings.waveHeightDistribution;
+    WaveHeightDistributionInputs& f = settings.waveHeightDistribution;
     f.t0 = fieldText(t0_);
     f.tmean = fieldText(tmean_);
     f.depth = fieldText(depth5_);
