@@ -23,6 +23,8 @@ void addConvertCommand(CLI::App& app, CliContext& context, Streams streams);
 void addWindCommand(CLI::App& app, CliContext& context, Streams streams);
 void addDirectionalCommand(CLI::App& app, CliContext& context, Streams streams);
 void addShoalingCommand(CLI::App& app, CliContext& context, Streams streams);
+void addDistributionCommand(CLI::App& app, CliContext& context, Streams streams);
+void addBreakerCommand(CLI::App& app, CliContext& context, Streams streams);
 
 // Builds the whole command line (used by main and by the tests).
 void buildApp(CLI::App& app, CliContext& context, Streams streams);

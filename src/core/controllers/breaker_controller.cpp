@@ -87,7 +87,10 @@ void calculate(const BreakerInputs& in, const CoefficientSet& c, Prompts& prompt
                 addHeightAndRatio(r, GodaBreakerHeight(h, L0, m, c), h);
             } else if (const auto p = BreakerHeight(H0, T, m, c)) {
                 addBreakingPoint(r, *p);
-                addValue(r, "hb_over_l0", "hb/L0", p->hb / L0, "", "  hb/L0 = 0.000");
+                // The label's own digit would take the pattern's place: the value goes after it.
+                const double ratio = p->hb / L0;
+                r.addLineValue({"hb_over_l0", "hb/L0", ratio, "", formatPattern(ratio, "0.000")},
+                               "  hb/L0 = " + formatPattern(ratio, "0.000"));
             } else {
                 r.breakingPointFound = false;
                 const char* text = "  砕波点が見つかりません（波は砕けずに汀線に達します）。";

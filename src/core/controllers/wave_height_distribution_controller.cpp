@@ -312,7 +312,12 @@ void calculate(const Inputs& in, const CoefficientSet& c, int sections, Prompts&
     const bool isGoda = in.distribution == HeightDistribution::Goda;
     const double Hrms = isGoda ? 0.0 : referenceHrms(in, g);
     const double Pr = number(in, &Inputs::probability);
-    CheckExceedanceProbability(Pr);
+    try {
+        CheckExceedanceProbability(Pr);
+    } catch (CalcError& e) {
+        e.setInput("probability");
+        throw;
+    }
     std::optional<Outcome> o;
     switch (in.distribution) {
         case HeightDistribution::Rayleigh:

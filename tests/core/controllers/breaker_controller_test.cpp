@@ -51,8 +51,26 @@ TEST(Breaker, GodaFromDeepWaterWritesFourValues) {
     ASSERT_EQ(r.result.lines.size(), 6u);
     // ξ = 0.01/√(1/99.92) = 0.0999…: spilling.
     EXPECT_EQ(r.result.lines[0], "Surf similarity parameter = 0.10  崩れ波砕波 spilling breaker");
-    EXPECT_EQ(r.result.lines[3].substr(0, 7), "  hb = ");
-    EXPECT_EQ(r.result.lines[5].substr(0, 10), "  hb/L0 = ");
+    EXPECT_EQ(r.result.lines[2], "  Hb = 1.489 m");
+    EXPECT_EQ(r.result.lines[3], "  hb = 1.970 m");
+    EXPECT_EQ(r.result.lines[4], "  Hb/hb = 0.756");
+    EXPECT_EQ(r.result.lines[5], "  hb/L0 = 0.020");
+}
+
+// On a slope of 1 the regular wave reaches the shoreline unbroken: the tab says so instead of
+// showing numbers.
+TEST(Breaker, NoBreakingPointIsSaid) {
+    BreakerInputs in = with(BreakerIndex::Goda, BreakerItem::FromDeepWater);
+    in.slope = "1";
+    const Outcome r = run(in);
+    ASSERT_EQ(r.result.failure, "");
+    EXPECT_FALSE(r.result.breakingPointFound);
+    EXPECT_EQ(r.result.lines,
+              (std::vector<std::string>{
+                  "Surf similarity parameter = 9.99  砕け寄せ波砕波 surging breaker",
+                  godaBreakerIndexCaption(0),
+                  "  砕波点が見つかりません（波は砕けずに汀線に達します）。"}));
+    EXPECT_EQ(r.result.values.size(), 1u);
 }
 
 TEST(Breaker, BattjesJanssenAtTheDefaults) {
