@@ -1,5 +1,6 @@
 #include "distributions/composite_weibull.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/calc_error.h"
@@ -15,6 +16,7 @@ constexpr double kUpperLimit = 20.0;
 constexpr double kBracketHalfWidth = 0.047;
 constexpr double kBisectionWidth = 1e-9;
 constexpr int kMaxBisections = 100;
+constexpr int kMaxWidenings = 12;
 
 [[noreturn]] void NoConvergence() {
     throw CalcError("不完全ガンマ関数の計算が収束しません。");
@@ -87,13 +89,23 @@ CompositeWeibullScales CalCompositeWeibull(double xtr, double k1, double k2) {
         return H1 * H1 * LowerIncompleteGamma(a1, t) +
                H2 * H2 * (upperTotal - LowerIncompleteGamma(a2, t)) - 1.0;
     };
+    // The fitted centre misses the root by more than the half-width for some xtr (about 0.059
+    // to 0.094, and just below 0.5 where the fit changes branch): the bracket is widened about
+    // the centre until it holds a change of sign.
     const double centre = BracketOffset(1.0 / xtr) + 1.0;
-    double lower = centre - kBracketHalfWidth;
-    double upper = centre + kBracketHalfWidth;
-    double rLower = residual(lower);
-    const double rUpper = residual(upper);
-    if (!(rLower * rUpper <= 0))
-        throw CalcError("複合ワイブル分布の尺度波高H1が探索範囲に見つかりません。");
+    double halfWidth = kBracketHalfWidth;
+    double lower = 0, upper = 0, rLower = 0, rUpper = 0;
+    for (int widening = 0;; ++widening) {
+        lower = std::max(centre - halfWidth, 1e-3);
+        upper = centre + halfWidth;
+        rLower = residual(lower);
+        rUpper = residual(upper);
+        if (rLower * rUpper <= 0)
+            break;
+        if (widening == kMaxWidenings || std::isnan(rLower) || std::isnan(rUpper))
+            throw CalcError("複合ワイブル分布の尺度波高H1が探索範囲に見つかりません。");
+        halfWidth *= 2;
+    }
     for (int i = 0; i < kMaxBisections && upper - lower >= kBisectionWidth; ++i) {
         const double mid = 0.5 * (lower + upper);
         const double rMid = residual(mid);

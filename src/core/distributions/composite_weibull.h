@@ -19,8 +19,8 @@ struct CompositeWeibullScales {
 
 // H̃1, H̃2 for xtr > 0. Above xtr = 2.75 the lower part covers every height that matters:
 // H̃1 = 1 and H̃2 = xtr^(1 − k1/k2). Otherwise H̃1 is found by bisection (to 1e-9) in a bracket
-// of width 0.094 about a fitted estimate. Throws CalcError for xtr <= 0 and when the bracket
-// does not contain the root.
+// of width 0.094 about a fitted estimate, widened where it holds no root. Throws CalcError for
+// xtr <= 0 and when no widened bracket holds the root.
 CompositeWeibullScales CalCompositeWeibull(double xtr, double k1, double k2);
 
 // γ(a, x) = ∫₀ˣ s^(a−1)·e^(−s) ds for a > 0, x >= 0 (series below a + 1, continued fraction

@@ -34,7 +34,9 @@ TEST(LowerIncompleteGamma, AgainstClosedFormsAndQuadrature) {
 }
 
 TEST(CalCompositeWeibull, SolvesTheRmsConditionAcrossTheRange) {
-    for (double xtr : {0.05, 0.1, 0.3, 0.5, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4, 2.75}) {
+    // 0.06 to 0.094 and 0.487 to 0.498 lie outside the fitted bracket, which is widened there.
+    for (double xtr : {0.05, 0.06, 0.0736, 0.094, 0.1, 0.3, 0.4866, 0.4925, 0.4984, 0.5, 0.8, 1.0,
+                       1.2, 1.5, 2.0, 2.4, 2.75}) {
         const CompositeWeibullScales s = CalCompositeWeibull(xtr, k1, k2);
         EXPECT_NEAR(ReferenceResidual(xtr, s.H1, s.H2), 0, 1e-8) << xtr;
         // Continuity of the distribution at the transition height.
