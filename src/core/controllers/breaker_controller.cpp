@@ -53,6 +53,7 @@ void calculate(const BreakerInputs& in, const CoefficientSet& c, Prompts& prompt
     const double m = number(in, &BreakerInputs::slope);
     const double H0 = number(in, &BreakerInputs::h0);
     const double T = number(in, &BreakerInputs::t0);
+    r.fieldsRead = true;
     const BreakerIndex index = in.index;
     // Battjes-Janssen and Nelson have no deep-water item.
     const BreakerItem item = index == BreakerIndex::BattjesJanssen || index == BreakerIndex::Nelson

@@ -71,6 +71,7 @@ inline const ChoiceInput<BreakerInputs> kBreakerChoices[] = {
 // lines: what the calculation writes into MemoBreakers.
 struct BreakerResult : CalculationResult {
     bool breakingPointFound = true;  // false when the regular wave reaches the shore unbroken
+    bool fieldsRead = false;  // the four main fields were read: the panel is cleared for lines
 };
 
 // Reads the four main fields (and γ for Battjes-Janssen), refuses values the formulas cannot

@@ -161,7 +161,11 @@ TEST(Breaker, RefusedInputs) {
         EXPECT_EQ(r.result.failure, c.message);
         EXPECT_EQ(r.result.failureInput, c.input);
         EXPECT_TRUE(r.result.lines.empty());
+        EXPECT_TRUE(r.result.fieldsRead);
     }
+    BreakerInputs unreadable;
+    unreadable.t0 = "8s";
+    EXPECT_FALSE(run(unreadable).result.fieldsRead);
     // H0 is not read as a divisor where it is hidden: Goda at the depth runs with H0 = 0.
     BreakerInputs hidden;
     hidden.h0 = "0";
