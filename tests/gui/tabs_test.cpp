@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -85,6 +86,13 @@ TEST_F(TabTest, WaveHeightDistributionWritesItsLinesAndFollowsTheSelector) {
     for (const char* name : {"RadioButtonEta_rms", "RadioButtonRMS", "RadioButtonSignificant"}) {
         EXPECT_FALSE(find<QRadioButton>(tab, name)->isChecked()) << name;
         EXPECT_FALSE(find<QRadioButton>(tab, name)->isEnabled()) << name;
+    }
+    // The depth and slope pair moves to the page of the chosen distribution.
+    auto* pages = find<QTabWidget>(tab, "PageControlWaveHeightDist");
+    for (int d : {3, 4, 2}) {
+        find<RadioGroup>(tab, "RadioGroupWaveHeightDistFunc")->setItemIndex(d);
+        EXPECT_EQ(pages->currentIndex(), d);
+        EXPECT_TRUE(pages->currentWidget()->isAncestorOf(find<QLineEdit>(tab, "EditSL5"))) << d;
     }
     find<QLineEdit>(tab, "EditSL5")->setText("0");
     tab.calculate();

@@ -92,7 +92,7 @@ enum class EtaRmsRelation {
     Mendez = 2,  // Hrms/ηrms = √8 + 1.15·(Hrms/h)²·(4.7 − 20.8·Ir + 26.2·Ir²)
 };
 // Nothing unless ηrms > 0 and h > 0; nothing for a negative result or when Mendez's relation
-// (Newton's method from √8·ηrms, |ΔHrms|/Hrms < 1e-6, at most 100 steps) does not converge.
+// (Newton's method from √8·ηrms, |ΔHrms|/Hrms < 1e-6, at most 200 steps) does not converge.
 // slope (tanβ) and L0 (m) are used by Mendez's relation only.
 std::optional<double> HrmsFromEtaRms(double etaRms, double h, EtaRmsRelation relation,
                                      double slope = 0, double L0 = 0);
