@@ -15,6 +15,7 @@
 
 #include "breaker_tab.h"
 #include "file_dialogs.h"
+#include "graph_window.h"
 #include "radio_group.h"
 #include "recording_prompts.h"
 #include "steady_wave_tab.h"
@@ -98,6 +99,21 @@ TEST_F(TabTest, WaveHeightDistributionWritesItsLinesAndFollowsTheSelector) {
     tab.calculate();
     EXPECT_EQ(
         log, std::vector<std::string>{"error: 合田のモデルでは海底勾配は>0でなければなりません。"});
+}
+
+// The density goes to the graph window; unchecking the graph box recalculates and closes it.
+TEST_F(TabTest, WaveHeightDistributionDrawsItsDensity) {
+    GraphWindow graph;
+    context.graph = &graph;
+    WaveHeightDistributionTab tab(&context, nullptr);
+    tab.calculate();
+    EXPECT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.model().series[0].size(), 10001u);
+    EXPECT_EQ(graph.model().title.lines, std::vector<std::string>{"Rayleigh Distribution"});
+    find<QCheckBox>(tab, "CheckBoxWaveHeightDistGraph")->click();
+    EXPECT_FALSE(graph.isVisible());
+    EXPECT_FALSE(find<QPlainTextEdit>(tab, "MemoWHDist")->toPlainText().isEmpty());
+    context.graph = nullptr;
 }
 
 TEST_F(TabTest, WaveHeightDistributionGivesBackTheUsersValues) {
