@@ -1,15 +1,18 @@
 // Goda's shoaling march: the window's defaults (plane slope 1/10, H 3 m, T 8 s, points
 // 2, 4, 6 m), a gentle long wave that takes many small steps (H 0.1 m, T 20 s on 1/50), and
-// one point at one depth as the wave-height distribution tab and the time-series tools call it.
+// one point at one depth as the wave-height distribution tab and the time-series tools call it;
+// and the defaults with the near-bed velocity of every step by each method.
 #include <benchmark/benchmark.h>
 
 #include "shoaling/shoaling_model.h"
+#include "velocity/goda_step_velocity.h"
 
 namespace {
 
 using namespace nagiro;
 
-void runPlane(benchmark::State& state, double slope, double H, double T) {
+void runPlane(benchmark::State& state, double slope, double H, double T,
+              const GodaVelocitySettings* velocity = nullptr) {
     const CoefficientSet c;
     FixedAnswerPrompts prompts(true);
     ShoalingSetup s;
@@ -21,7 +24,9 @@ void runPlane(benchmark::State& state, double slope, double H, double T) {
         ShoalingModel model(c);
         model.SetCalPoints("2,4,6");
         model.SetUp(s, prompts);
-        const ShoalingRun run = model.CalShoaling(0, true);
+        const ShoalingRun run = model.CalShoaling(
+            0, true, {},
+            velocity ? GodaStepVelocityFunction(*velocity, model.T0(), c) : StepVelocityFunction{});
         steps = static_cast<long>(run.march.size());
         benchmark::DoNotOptimize(run.points.data());
     }
@@ -37,6 +42,16 @@ void BM_GodaSmallLongWave(benchmark::State& state) {
     runPlane(state, 0.02, 0.1, 20);
 }
 BENCHMARK(BM_GodaSmallLongWave)->Unit(benchmark::kMillisecond);
+
+// Argument: the velocity method (0 finite amplitude … 4 the highest wave's waveform).
+void BM_GodaDefaultsWithVelocity(benchmark::State& state) {
+    GodaVelocitySettings v;
+    v.method = static_cast<GodaVelocityMethod>(state.range(0));
+    v.display = v.method == GodaVelocityMethod::rovodaKobayashi ? GodaVelocityDisplay::waveform
+                                                                : GodaVelocityDisplay::Hs;
+    runPlane(state, 0.1, 3, 8, &v);
+}
+BENCHMARK(BM_GodaDefaultsWithVelocity)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_GodaAtOneDepth(benchmark::State& state) {
     const CoefficientSet c;

@@ -9,9 +9,10 @@ set(NAGIRO_CORE_LAYERS
   "spectra|spectra|numerics"
   "distributions|distributions|numerics"
   "shoaling|shoaling|breaking,distributions"
+  "velocity|velocity|shoaling,spectra"
   "random|random|common"
   "timeseries|timeseries|common"
-  "controllers|controllers|shoaling,spectra,random,timeseries"
+  "controllers|controllers|velocity,shoaling,spectra,random,timeseries"
 )
 
 # Splits one entry of NAGIRO_CORE_LAYERS into the variables name, folders and deps (lists).

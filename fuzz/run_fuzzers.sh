@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, writes the seed corpus with the program's writers
 # and runs each fuzzer for a while, then prints its executions and executions per second.
-# Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 120] [targets, default all:
+# Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 300] [targets, default all:
 #        sdf tsd settings roundtrip]
 # Each target runs as NAGIRO_FUZZ_WORKERS processes at once (default: one per processor) that
 # share its corpus; the figures are their sums.
@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-seconds=${1:-120}
+seconds=${1:-300}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(sdf tsd settings roundtrip)

@@ -34,6 +34,9 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addShoalingCommand(app, context, streams);
     addDistributionCommand(app, context, streams);
     addBreakerCommand(app, context, streams);
+    addVelocityCommand(app, context, streams);
+    addBreakingVelocityCommand(app, context, streams);
+    addMaxVelocityCommand(app, context, streams);
 }
 
 namespace {

@@ -25,6 +25,9 @@ void addDirectionalCommand(CLI::App& app, CliContext& context, Streams streams);
 void addShoalingCommand(CLI::App& app, CliContext& context, Streams streams);
 void addDistributionCommand(CLI::App& app, CliContext& context, Streams streams);
 void addBreakerCommand(CLI::App& app, CliContext& context, Streams streams);
+void addVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
+void addBreakingVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
+void addMaxVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 
 // Builds the whole command line (used by main and by the tests).
 void buildApp(CLI::App& app, CliContext& context, Streams streams);

@@ -16,6 +16,7 @@
 #include "common/calc_error.h"
 #include "directional_tab.h"
 #include "graph_window.h"
+#include "max_velocity_waveform_dialog.h"
 #include "qt_prompts.h"
 #include "settings/ini_file.h"
 #include "steady_wave_tab.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     tableWindow_ = new TableWindow(this);
     context_.table = tableWindow_;
     helpViewer_ = new HelpViewer(this);
+    maxVelocityDialog_ = new MaxVelocityWaveformDialog(&coefficients_, &context_.prompts, this);
     connect(coefficientDialog_, &CoefficientDialog::helpRequested, this,
             &MainWindow::openHelpTopic);
     connect(graphWindow_, &GraphWindow::helpRequested, this, &MainWindow::openHelpTopic);
@@ -126,7 +128,8 @@ void MainWindow::buildMenus() {
     pending(tools->addAction("底質粒子の移動(&S)"));
     pending(tools->addAction("砂の移動限界水深(&C)"));
     pending(tools->addAction("割石の安定質量と被害率(&Q)"));
-    pending(tools->addAction("最大流速波形の計算(&U)"));
+    connect(tools->addAction("最大流速波形の計算(&U)"), &QAction::triggered, this,
+            &MainWindow::openMaxVelocityWaveform);
     tools->addSeparator();
     pending(tools->addAction("沖波と潮位から波動流速／波高の時系列を計算(&V)"));
     pending(tools->addAction("底面流速の振幅と周期から波高の時系列を計算(&H)"));
@@ -231,6 +234,13 @@ void MainWindow::openHelpTopic(const QString& topic) {
 
 void MainWindow::showAbout() {
     aboutBox_->exec();
+}
+
+void MainWindow::openMaxVelocityWaveform() {
+    maxVelocityDialog_->setSettingsPath(iniFL_);
+    maxVelocityDialog_->show();
+    maxVelocityDialog_->raise();
+    maxVelocityDialog_->activateWindow();
 }
 
 void MainWindow::openCoefficientDialog(int page) {
@@ -354,6 +364,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     helpViewer_->close();
     graphWindow_->close();
     tableWindow_->close();
+    maxVelocityDialog_->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -26,6 +26,7 @@ class SteadyWaveTabWidget;
 class BreakerTab;
 class GraphWindow;
 class TableWindow;
+class MaxVelocityWaveformDialog;
 
 // The settings file of a program: its path with the extension replaced by ".ini".
 std::string settingsPathForProgram(const QString& programPath);
@@ -58,6 +59,7 @@ class MainWindow : public QMainWindow {
     AboutBox* aboutBox() const { return aboutBox_; }
     GraphWindow* graphWindow() const { return graphWindow_; }
     TableWindow* tableWindow() const { return tableWindow_; }
+    MaxVelocityWaveformDialog* maxVelocityWaveformDialog() const { return maxVelocityDialog_; }
     // The one time-series data set of the program, shared by the tools.
     SdfDataSet& dataSet() { return dataSet_; }
     // The menu or toolbar command with this text (accelerator included), or nullptr.
@@ -73,6 +75,8 @@ class MainWindow : public QMainWindow {
     // Opens the coefficient dialog (modal) on page (-1: the page last shown).
     void openCoefficientDialog(int page = -1);
     void showAbout();
+    // Tools: "最大流速波形の計算(&U)", shown without blocking the main window.
+    void openMaxVelocityWaveform();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -105,6 +109,7 @@ class MainWindow : public QMainWindow {
     GraphWindow* graphWindow_ = nullptr;
     TableWindow* tableWindow_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
+    MaxVelocityWaveformDialog* maxVelocityDialog_ = nullptr;
     CalculationTab* dialogOpener_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "batch.h"
@@ -15,15 +16,6 @@
 
 namespace nagiro::cli {
 namespace {
-
-double jsonValue(const nlohmann::json& j, const std::string& key) {
-    for (const auto& r : j.at("results")) {
-        if (r.at("key") == key)
-            return r.at("value").get<double>();
-    }
-    ADD_FAILURE() << "no " << key;
-    return 0;
-}
 
 TEST(CliShoaling, PrintsTheModelsNumbers) {
     CliRun r = run({"--format", "json", "shoaling", "--slope", "0.02", "--points", "2,4,6"});
@@ -133,12 +125,75 @@ TEST(CliShoaling, RefusalsNameTheirOption) {
         {{"shoaling", "--height", "0"}, "波高 H は0より大きくして下さい。"},
         {{"shoaling", "--slope", "-0.1"}, "海底勾配を0より大きくして下さい。"},
         {{"shoaling", "--period", "abc"}, "--period: 'abc' は浮動小数点数ではありません"},
+        {{"shoaling", "--velocity", "--velocity-method", "fourier", "--z", "-1"},
+         "--z: z は0以上にして下さい。"},
+        {{"shoaling", "--velocity", "--breaker-rule", "ratio", "--ratio-limit", "0"},
+         "--ratio-limit: H/h は0より大きくして下さい。"},
+        {{"shoaling", "--velocity", "--velocity-method", "fourier", "--fourier-order", "0"},
+         "--fourier-order:"},
     };
     for (const auto& c : cases) {
         CliRun r = run(c.args);
         EXPECT_EQ(r.status, 1) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+TEST(CliShoaling, VelocityColumnsFollowTheMethod) {
+    const struct {
+        std::vector<const char*> args;
+        std::vector<std::string> titles;  // the velocity columns after the statistics
+        std::vector<std::string> keys;    // of the first point
+    } cases[] = {
+        {{"--velocity-method", "finite-amplitude", "--velocity-display", "hrms"},
+         {"Uc_Hrms(m/s)"},
+         {"p1_uc"}},
+        {{"--velocity-method", "isobe-horikawa", "--velocity-display", "h1_250"},
+         {"Uc_H1/250(m/s)", "Ut_H1/250(m/s)"},
+         {"p1_uc", "p1_ut"}},
+        {{"--velocity-method", "elfrink", "--velocity-display", "hs"},
+         {"Uc_Hs(m/s)", "Ut_Hs(m/s)", "tc_Hs(s)"},
+         {"p1_uc", "p1_ut", "p1_tc"}},
+        // The waveform of the highest wave: by its method, or as the display of another one.
+        {{}, {"UAiry (m/s)", "Ua* (m/s)", "Tpp* (s)", "Tzp* (s)"}, {"p1_ua", "p1_tzp"}},
+        // A theory method cannot show the waveform: its display moves to Uc_Hrms.
+        {{"--velocity-method", "fourier", "--velocity-display", "waveform"},
+         {"Uc_Hrms(m/s)"},
+         {"p1_uc"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> args = {"--format", "json", "shoaling",
+                                         "--slope",  "0.02", "--velocity"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        CliRun r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        CliRun text = run({args.begin() + 2, args.end()});
+        const std::string header = text.out.substr(0, text.out.find('\n'));
+        std::string expected = "サーフビートによる水位変動ζrms (m)";
+        for (const std::string& t : c.titles)
+            expected += "\t" + t;
+        EXPECT_TRUE(header.ends_with(expected)) << header;
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        for (const std::string& key : c.keys)
+            EXPECT_NE(jsonValue(j, key), 0) << key;
+    }
+}
+
+TEST(CliShoaling, MarchCarriesTheVelocityAndItsRule) {
+    CliRun r = run({"--format", "csv", "shoaling", "--slope", "0.02", "--march", "--velocity",
+                    "--velocity-method", "finite-amplitude", "--breaker-rule", "ratio"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = readCsvRows(r.out);
+    ASSERT_GT(rows.size(), 50u);
+    ASSERT_EQ(rows[0].size(), 12u);
+    EXPECT_EQ(rows[0][10], "U (m/s)");
+    EXPECT_EQ(rows[0][11], "rule");
+    std::set<std::string> rules;
+    for (size_t i = 1; i < rows.size(); ++i)
+        rules.insert(rows[i][11]);
+    // Stokes offshore, cnoidal nearer the shore, the breaking-point velocity in the surf zone.
+    EXPECT_TRUE(rules.count("fallback") && rules.count("theory") && rules.count("breaking"))
+        << r.out.substr(0, 2000);
 }
 
 }  // namespace

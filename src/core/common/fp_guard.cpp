@@ -33,6 +33,20 @@ void FpGuard::check() const {
     throw CalcError(std::string(msg::kFloatOverflow));
 }
 
+FpTrial::FpTrial() : before_(std::fetestexcept(kWatched)) {
+    std::feclearexcept(kWatched);
+}
+
+FpTrial::~FpTrial() {
+    std::feclearexcept(kWatched);
+    if (before_ != 0)
+        std::feraiseexcept(before_);
+}
+
+bool FpTrial::faulted() const {
+    return std::fetestexcept(kWatched) != 0;
+}
+
 double finite(double x) {
     if (std::isnan(x))
         throw CalcError(std::string(msg::kFloatInvalid));

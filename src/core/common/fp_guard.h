@@ -22,6 +22,21 @@ class FpGuard {
     void reset();
 };
 
+// A trial whose faults must not reach the surrounding calculation (one of several methods
+// tried in turn): the fault flags raised before it are put back when it ends, and faulted()
+// tells whether the trial itself raised one.
+class FpTrial {
+  public:
+    FpTrial();
+    ~FpTrial();
+    FpTrial(const FpTrial&) = delete;
+    FpTrial& operator=(const FpTrial&) = delete;
+    bool faulted() const;
+
+  private:
+    int before_;
+};
+
 // Returns x, or throws the overflow message for ±inf and the invalid-operation message for NaN.
 double finite(double x);
 // a / b, or throws the division message when b is zero.

@@ -79,7 +79,8 @@ void calculate(const BreakerInputs& in, const CoefficientSet& c, Prompts& prompt
         const double xi = m / std::sqrt(H0 / L0);
         r.addLineValue(
             {"surf_similarity", "Surf similarity parameter", xi, "", formatPattern(xi, "0.00")},
-            formatPattern(xi, "Surf similarity parameter = 0.00") + "  " + BreakerTypeText(xi));
+            formatPattern(xi, "Surf similarity parameter = 0.00") + "  " +
+                OffshoreBreakerTypeText(xi));
     }
     switch (index) {
         case BreakerIndex::Goda:
@@ -155,7 +156,7 @@ bool BreakerNeedsH0(BreakerIndex index, BreakerItem item) {
     }
 }
 
-const char* BreakerTypeText(double xi) {
+const char* OffshoreBreakerTypeText(double xi) {
     if (xi < 0.46)
         return "崩れ波砕波 spilling breaker";
     if (xi < 3.3)

@@ -82,7 +82,7 @@ BreakerResult runBreakingLimits(const BreakerInputs& inputs, const CoefficientSe
 
 // The surf similarity parameter's breaker type: spilling below 0.46, plunging below 3.3,
 // surging from 3.3 on.
-const char* BreakerTypeText(double xi);
+const char* OffshoreBreakerTypeText(double xi);
 
 // The tab's visibility rules, for the widget to call and mirror.
 class BreakerForm {

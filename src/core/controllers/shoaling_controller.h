@@ -33,6 +33,16 @@ struct ShoalingInputs {
     int heightDefinition = 0;       // 0 "有義波高", 1 "ｒｍｓ波高"
     int periodDefinition = 0;       // 0 "有義波周期", 1 "スペクトルピーク周期"
     bool distanceAxis = false;      // "離岸距離" abscissae (a profile file always has them)
+    // Near-bed velocity along the march ("波動流速を計算").
+    bool velocity = false;
+    std::string velocityZ = "0";  // "z (m) =", above the bed
+    int velocityMethod = 4;       // "計算方法：" (checking the velocity selects item 4)
+    int velocityDisplay = 3;      // "波動流速の表示": Uc_Hrms, Uc_Hs, Uc_H1/250, Ua*
+    int breakerVelocity = 0;      // breaking-point velocity, "Um=K√gH" …
+    int breakerRule = 0;  // "解が収束しないときのみ", "砕波限界(Fenton,1990)", "H/h >"
+    std::string ratioLimit = "0.55";  // "H/h >"
+    std::string fourierOrder = "20";  // the steady-wave tab's "次数N："
+    bool downCrossing = false;        // waveform start at the zero down-crossing
 };
 
 inline const TextInput<ShoalingInputs> kShoalingTextInputs[] = {
@@ -66,7 +76,35 @@ inline const TextInput<ShoalingInputs> kShoalingTextInputs[] = {
      &ShoalingInputs::points},
     {"slope-window", "海底勾配の定義沖側距離(波長比)：", "EditSlopeWindow", nullptr, "",
      "seaward distance of the local-slope fit, in local wavelengths", &ShoalingInputs::slopeWindow},
+    {"z", "z (m) =", "EditZ", "Z of Velocity Calculation Point", "m",
+     "elevation of the velocity above the bed (m); the Isobe-Horikawa and Elfrink models take the "
+     "bed",
+     &ShoalingInputs::velocityZ},
+    {"ratio-limit", "H/h >", "EditHhRatio", nullptr, "",
+     "height-to-depth ratio beyond which the breaking-point velocity is used (--breaker-rule "
+     "ratio)",
+     &ShoalingInputs::ratioLimit},
+    {"fourier-order", "次数N：", "EditN_SFW", nullptr, "",
+     "order N of the Fourier method for the velocity", &ShoalingInputs::fourierOrder},
 };
+
+inline constexpr std::array<const char*, 5> kVelocityMethodCaptions = {
+    "有限振幅波理論", "フーリエ近似法", "磯部・堀川の式", "Elfrinkら(2006)の式",
+    "Rovoda & Kobayashi (2023)の式"};
+inline constexpr std::array<const char*, 5> kVelocityMethodNames = {
+    "finite-amplitude", "fourier", "isobe-horikawa", "elfrink", "rovoda-kobayashi"};
+inline constexpr std::array<const char*, 4> kVelocityDisplayCaptions = {"Uc_Hrms", "Uc_Hs",
+                                                                        "Uc_H1/250", "Ua*"};
+inline constexpr std::array<const char*, 4> kVelocityDisplayNames = {"hrms", "hs", "h1_250",
+                                                                     "waveform"};
+inline constexpr std::array<const char*, 5> kBreakerVelocityCaptions = {
+    "Um=K√gH", "Um=K√g(h+H)", "Um=K√gh", "微小振幅波理論", "修正フーリエ近似法"};
+inline constexpr std::array<const char*, 5> kBreakerVelocityNames = {
+    "hedges-kirkgoz", "denny", "shishin", "linear", "modified-fourier"};
+inline constexpr std::array<const char*, 3> kBreakerRuleCaptions = {
+    "解が収束しないときのみ", "砕波限界(Fenton,1990)", "H/h >"};
+inline constexpr std::array<const char*, 3> kBreakerRuleNames = {"not-converged", "fenton",
+                                                                 "ratio"};
 
 inline constexpr std::array<const char*, 2> kHeightDefinitionCaptions = {"有義波高", "ｒｍｓ波高"};
 inline constexpr std::array<const char*, 2> kHeightDefinitionNames = {"significant", "rms"};
@@ -83,6 +121,25 @@ inline const ChoiceInput<ShoalingInputs> kShoalingChoices[] = {
      kPeriodDefinitionNames, "significant period T1/3 or spectral peak period Tp",
      [](const ShoalingInputs& in) { return in.periodDefinition; },
      [](ShoalingInputs& in, int i) { in.periodDefinition = i; }},
+    {"velocity-method", "計算方法：", "ComboBoxVelocityMethod", kVelocityMethodCaptions,
+     kVelocityMethodNames, "near-bed velocity method (rovoda-kobayashi gives the waveform only)",
+     [](const ShoalingInputs& in) { return in.velocityMethod; },
+     [](ShoalingInputs& in, int i) { in.velocityMethod = i; }},
+    {"velocity-display", "波動流速の表示", "RadioGroupVelocity", kVelocityDisplayCaptions,
+     kVelocityDisplayNames,
+     "height of the velocity: Hrms, Hs, H1/250, or the highest wave's waveform",
+     [](const ShoalingInputs& in) { return in.velocityDisplay; },
+     [](ShoalingInputs& in, int i) { in.velocityDisplay = i; }},
+    {"breaker-velocity", "砕波点の流速", "RadioGroupBreakerVelocity", kBreakerVelocityCaptions,
+     kBreakerVelocityNames, "velocity of a wave beyond its breaking limit",
+     [](const ShoalingInputs& in) { return in.breakerVelocity; },
+     [](ShoalingInputs& in, int i) { in.breakerVelocity = i; }},
+    {"breaker-rule", "砕波限界式の適用", "RadioGroupBreakerRule", kBreakerRuleCaptions,
+     kBreakerRuleNames,
+     "when the breaking-point velocity replaces the theory: when it does not converge, above "
+     "the Fenton limit, or above --ratio-limit",
+     [](const ShoalingInputs& in) { return in.breakerRule; },
+     [](ShoalingInputs& in, int i) { in.breakerRule = i; }},
 };
 
 inline const FlagInput<ShoalingInputs> kShoalingFlags[] = {
@@ -90,6 +147,14 @@ inline const FlagInput<ShoalingInputs> kShoalingFlags[] = {
      "positions are distances from the shoreline (m) instead of depths",
      [](const ShoalingInputs& in) { return in.distanceAxis; },
      [](ShoalingInputs& in, bool on) { in.distanceAxis = on; }},
+    {"velocity", "波動流速を計算", "CheckBoxVelocity",
+     "compute the near-bed velocity at the estimation points (and along the march)",
+     [](const ShoalingInputs& in) { return in.velocity; },
+     [](ShoalingInputs& in, bool on) { in.velocity = on; }},
+    {"down-crossing", "ゼロダウンクロス", "RadioButtonDownCrossing",
+     "the Elfrink waveform starts at the zero down-crossing instead of the up-crossing",
+     [](const ShoalingInputs& in) { return in.downCrossing; },
+     [](ShoalingInputs& in, bool on) { in.downCrossing = on; }},
 };
 
 struct ShoalingResult : CalculationResult {

@@ -119,7 +119,8 @@ void ShoalingModel::SetUp_UniformSlope(double Hs0, double Ts, double slope,
 }
 
 ShoalingRun ShoalingModel::CalShoaling(double tide, bool keepMarch,
-                                       const ProgressCallback& progress) {
+                                       const ProgressCallback& progress,
+                                       const StepVelocityFunction& velocity) {
     GodaMarchInputs in;
     in.H0 = H0_;
     in.T0 = T0_;
@@ -137,10 +138,25 @@ ShoalingRun ShoalingModel::CalShoaling(double tide, bool keepMarch,
     run.points.resize(Pcal_.size());
     for (size_t i = 0; i < Pcal_.size(); ++i)
         run.points[i].position = Pcal_[i];
+    // Velocities of the steps inside the range, by midpoint: an estimation point is the
+    // midpoint of its step.
+    std::vector<std::pair<double, StepVelocity>> velocities;
     std::function<void(const GodaStep&)> onStep;
-    if (keepMarch) {
+    if (keepMarch || velocity) {
         onStep = [&](const GodaStep& step) {
-            if (Xon_ <= step.xm && step.xm <= Xoff_) {
+            if (!(Xon_ <= step.xm && step.xm <= Xoff_))
+                return;
+            if (velocity) {
+                const StepVelocity v = velocity(step);
+                velocities.emplace_back(step.xm, v);
+                if (v.shown() > run.Ucmax || velocities.size() == 1) {
+                    run.Ucmax = v.shown();
+                    run.X_Umax = step.xm;
+                }
+                if (keepMarch)
+                    run.marchVelocity.push_back(v);
+            }
+            if (keepMarch) {
                 run.march.push_back(step);
                 run.march.back().density = nullptr;
             }
@@ -153,6 +169,12 @@ ShoalingRun ShoalingModel::CalShoaling(double tide, bool keepMarch,
         row.reached = true;
         row.step = p.step;
         row.density = std::move(p.density);
+        for (auto it = velocities.rbegin(); it != velocities.rend(); ++it) {
+            if (it->first == p.step.xm) {
+                row.velocity = it->second;
+                break;
+            }
+        }
     }
     return run;
 }

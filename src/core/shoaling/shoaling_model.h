@@ -15,6 +15,7 @@
 #include "settings/coefficient_set.h"
 #include "shoaling/beach_profile.h"
 #include "shoaling/goda_model.h"
+#include "shoaling/step_velocity.h"
 
 namespace nagiro {
 
@@ -45,11 +46,14 @@ struct ShoalingPointResult {
     bool reached = false;
     GodaStep step;                // Hrms, Hmean, Hhighest (1/3, 1/10, 1/100, 1/250), η, ...
     std::vector<double> density;  // N + 1 ordinates of H/H0 over 0 … step.x1
+    std::optional<StepVelocity> velocity;  // when the run computed velocities
 };
 
 struct ShoalingRun {
     std::vector<ShoalingPointResult> points;  // in the order of the sorted entries
     std::vector<GodaStep> march;  // every step inside the display range (without densities)
+    std::vector<StepVelocity> marchVelocity;  // one per step of march, when computed
+    double Ucmax = 0, X_Umax = 0;  // largest velocity shown inside the range and where (m)
     bool cancelled = false;
     int unreached() const;
 };
@@ -70,8 +74,11 @@ class ShoalingModel {
     // A plane slope for callers without a window: depth abscissae, Hs0 and Ts as given.
     void SetUp_UniformSlope(double Hs0, double Ts, double slope, std::vector<double> depths);
 
-    // Runs Goda's model; `keepMarch` records every step inside the range.
-    ShoalingRun CalShoaling(double tide, bool keepMarch, const ProgressCallback& progress = {});
+    // Runs Goda's model; `keepMarch` records every step inside the range. With `velocity`, each
+    // step inside the range gets its near-bed velocity (a step function that throws stops the
+    // run with its message).
+    ShoalingRun CalShoaling(double tide, bool keepMarch, const ProgressCallback& progress = {},
+                            const StepVelocityFunction& velocity = {});
 
     double H0() const { return H0_; }
     double T0() const { return T0_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +72,19 @@ TEST(FpGuard, FiniteAndDivide) {
     EXPECT_EQ(divide(1.0, 4.0), 0.25);
     EXPECT_EQ(messageOf([] { divide(1.0, 0.0); }), "0 による浮動小数点数除算");
     EXPECT_EQ(messageOf([] { divide(0.0, 0.0); }), "不正な浮動小数点数演算命令");
+}
+
+TEST(FpTrial, KeepsTheFaultsBeforeItAndTellsItsOwn) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_OVERFLOW);
+    {
+        FpTrial trial;
+        EXPECT_FALSE(trial.faulted());
+        std::feraiseexcept(FE_INVALID);
+        EXPECT_TRUE(trial.faulted());
+    }
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), FE_OVERFLOW);
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace

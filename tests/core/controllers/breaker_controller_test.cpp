@@ -113,10 +113,10 @@ TEST(Breaker, WeggelAndSingamsettiWind) {
 }
 
 TEST(Breaker, BreakerTypeBoundaries) {
-    EXPECT_STREQ(BreakerTypeText(0.4599), "崩れ波砕波 spilling breaker");
-    EXPECT_STREQ(BreakerTypeText(0.46), "巻き波砕波 plunging breaker");
-    EXPECT_STREQ(BreakerTypeText(3.2999), "巻き波砕波 plunging breaker");
-    EXPECT_STREQ(BreakerTypeText(3.3), "砕け寄せ波砕波 surging breaker");
+    EXPECT_STREQ(OffshoreBreakerTypeText(0.4599), "崩れ波砕波 spilling breaker");
+    EXPECT_STREQ(OffshoreBreakerTypeText(0.46), "巻き波砕波 plunging breaker");
+    EXPECT_STREQ(OffshoreBreakerTypeText(3.2999), "巻き波砕波 plunging breaker");
+    EXPECT_STREQ(OffshoreBreakerTypeText(3.3), "砕け寄せ波砕波 surging breaker");
 }
 
 TEST(Breaker, RefusedInputs) {

@@ -91,6 +91,37 @@ TEST(GodaModel, NeverAboveTheBreakerLimitSetDownThenSetUp) {
     EXPECT_GT(run.march.back().eta, 0);  // set-up at the shore
 }
 
+TEST(GodaModel, VelocitiesOfTheStepsInsideTheRangeAndAtThePoints) {
+    const CoefficientSet c;
+    ShoalingModel model(c);
+    ScriptedPrompts prompts;
+    model.SetCalPoints("2,4,6");
+    ASSERT_TRUE(model.SetUp(planeSetup(0.02, 3, 8), prompts));
+    // A stand-in velocity: the step's depth, so that each value tells its step.
+    std::vector<double> seen;
+    const ShoalingRun run = model.CalShoaling(0, true, {}, [&](const GodaStep& step) {
+        seen.push_back(step.xm);
+        StepVelocity v;
+        v.Uc = step.hm;
+        return v;
+    });
+    ASSERT_EQ(run.marchVelocity.size(), run.march.size());
+    ASSERT_EQ(seen.size(), run.march.size());  // only the steps inside the range
+    for (double x : seen)
+        EXPECT_TRUE(model.Xon() <= x && x <= model.Xoff()) << x;
+    for (const ShoalingPointResult& p : run.points) {
+        ASSERT_TRUE(p.velocity);
+        EXPECT_DOUBLE_EQ(p.velocity->Uc, p.step.hm);
+    }
+    EXPECT_DOUBLE_EQ(run.Ucmax, run.march.front().hm);
+    EXPECT_DOUBLE_EQ(run.X_Umax, run.march.front().xm);
+    // A step function that throws stops the run with its message.
+    EXPECT_THROW(model.CalShoaling(
+                     0, false, {},
+                     [](const GodaStep&) -> StepVelocity { throw CalcError("velocity failed"); }),
+                 CalcError);
+}
+
 TEST(GodaModel, APointOnAStepEndOrOnTheShorewardEndIsReported) {
     // g = 2π makes L0 = T² = 64 m, so every depth step of 0.25 m ends on an exact depth.
     CoefficientSet c;

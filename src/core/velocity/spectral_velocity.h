@@ -1,0 +1,52 @@
+#pragma once
+// Near-bed orbital velocity of an irregular sea from its frequency spectrum.
+//   h   depth (m), > 0;  Hs  significant height (m);  Hrms  r.m.s. height (m)
+//   Tp  spectral peak period (s), > 0;  f  frequency (Hz);  g from the coefficient set
+// Sources: Soulsby (1987, 2006) for the r.m.s. velocity of a linear spectrum; the excursion
+// amplitude of a JONSWAP-shaped spectrum (γ = 3.3).
+
+#include <array>
+#include <span>
+
+#include "settings/coefficient_set.h"
+
+namespace nagiro {
+
+// Simpson's rule over y[0 … 2n] with spacing Δ (n >= 1, y.size() >= 2n + 1).
+double SimpsonTable(int n, std::span<const double> y, double delta);
+
+struct SoulsbyInputs {
+    double h = 0;   // depth (m)
+    double Hs = 0;  // significant height (m)
+    double Tp = 0;  // peak period (s)
+};
+
+struct SoulsbyResult {
+    double Urms = 0;  // r.m.s. bottom velocity (m/s)
+    double Us = 0;    // significant bottom velocity 2·Urms (m/s)
+};
+
+// Urms = 2π·Hs·√(∫ (f/sinh kh)²·S(f)/(16·m0) df) over 0.5/Tp … 6/Tp, S the spectrum of the
+// coefficient set at Tp and m0 its integral over the same band (Simpson's rule on 400 steps).
+// Every spectral form is Tp·Ŝ(Tp·f), so S(f)/m0 on the grid f_i = x_i/Tp is one table for
+// every Tp: the model keeps it, and a call costs the 401 wave numbers only.
+class SoulsbyModel {
+  public:
+    static constexpr int kSteps = 400;
+    explicit SoulsbyModel(const CoefficientSet& coefficients);
+    SoulsbyResult operator()(const SoulsbyInputs& in) const;
+
+  private:
+    double g_;
+    std::array<double, kSteps + 1> shape_{};  // Tp·S(f_i)/m0 at x_i = 0.5 + 5.5·i/400
+};
+
+// One call without a kept table.
+SoulsbyResult SoulsbyGeneralModel(double h, double Hs, double Tp,
+                                  const CoefficientSet& coefficients);
+
+// Bottom excursion amplitude (m) of a JONSWAP-shaped spectrum of r.m.s. height Hrms; the peak
+// width σ is 0.07 at and below the peak frequency and 0.09 above it, as in the spectrum.
+double ExcursionAmplitude(double h, double Hrms, double Tp, const CoefficientSet& coefficients);
+
+}  // namespace nagiro
