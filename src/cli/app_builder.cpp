@@ -32,6 +32,8 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addWindCommand(app, context, streams);
     addDirectionalCommand(app, context, streams);
     addShoalingCommand(app, context, streams);
+    addDistributionCommand(app, context, streams);
+    addBreakerCommand(app, context, streams);
     addVelocityCommand(app, context, streams);
     addBreakingVelocityCommand(app, context, streams);
     addMaxVelocityCommand(app, context, streams);

@@ -23,6 +23,8 @@ void addConvertCommand(CLI::App& app, CliContext& context, Streams streams);
 void addWindCommand(CLI::App& app, CliContext& context, Streams streams);
 void addDirectionalCommand(CLI::App& app, CliContext& context, Streams streams);
 void addShoalingCommand(CLI::App& app, CliContext& context, Streams streams);
+void addDistributionCommand(CLI::App& app, CliContext& context, Streams streams);
+void addBreakerCommand(CLI::App& app, CliContext& context, Streams streams);
 void addVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 void addBreakingVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 void addMaxVelocityCommand(CLI::App& app, CliContext& context, Streams streams);

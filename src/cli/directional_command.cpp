@@ -4,7 +4,6 @@
 #include "commands.h"
 #include "common/calc_error.h"
 #include "controllers/directional_controller.h"
-#include "format/number_format.h"
 
 namespace nagiro::cli {
 
@@ -15,16 +14,6 @@ struct DirectionalOptions {
     bool curve = false;
     std::string batch;
 };
-
-// With --curve: the plotted density under the export titles.
-void addCurveTable(const ChartModel& chart, ResultGrid& table) {
-    if (chart.series.empty() || chart.series[0].size() == 0)
-        return;
-    table.reset({chart.items[0], chart.items[1]});
-    const ChartSeries& s = chart.series[0];
-    for (std::size_t k = 0; k < s.size(); ++k)
-        table.addRow({formatShortest(s.x[k]), formatShortest(s.y[k])});
-}
 
 }  // namespace
 

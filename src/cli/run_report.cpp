@@ -5,6 +5,7 @@
 
 #include "batch.h"
 #include "common/calc_error.h"
+#include "format/number_format.h"
 
 namespace nagiro::cli {
 
@@ -30,6 +31,15 @@ std::vector<std::pair<std::string, double>> coefficientValues(const CoefficientS
             {"k_ghw", c.K_gHw},
             {"k_ghw_d", c.K_gHw_d},
             {"k_gd", c.K_gd}};
+}
+
+void addCurveTable(const ChartModel& chart, ResultGrid& table) {
+    if (chart.series.empty() || chart.series[0].size() == 0)
+        return;
+    table.reset({chart.items[0], chart.items[1]});
+    const ChartSeries& s = chart.series[0];
+    for (std::size_t k = 0; k < s.size(); ++k)
+        table.addRow({formatShortest(s.x[k]), formatShortest(s.y[k])});
 }
 
 std::string fullPrecision(double value) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli_context.h"
+#include "common/chart_model.h"
 #include "controllers/calculation_result.h"
 #include "settings/coefficient_set.h"
 
@@ -33,6 +34,10 @@ std::vector<std::pair<std::string, double>> coefficientValues(const CoefficientS
 
 nlohmann::json reportJson(const RunReport& report);
 void printReport(std::ostream& out, const RunReport& report, OutputFormat format);
+
+// Series 1 of chart under its export titles (x, y), as the --curve tables show it; nothing when
+// the series is empty.
+void addCurveTable(const ChartModel& chart, ResultGrid& table);
 
 // A value at full precision (the shortest text that reads back to the same double).
 std::string fullPrecision(double value);

@@ -1,35 +1,32 @@
 #include "breaker_tab.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
-
-#include "form_fields.h"
 
 namespace nagiro::gui {
 
 BreakerTab::BreakerTab(const TabContext* context, QWidget* parent)
     : CalculationTab(context, parent) {
     setObjectName("TabSheetBreakers");
+    const ChoiceInput<BreakerInputs>& index = kBreakerChoices[0];
     breakerIndex_ = new QComboBox(this);
-    breakerIndex_->setObjectName("ComboBoxBreakerIndex");
-    breakerIndex_->addItems({"合田(1970)の砕波限界", "Battjes and Janssen (1978)の砕波限界",
-                             "Weggel (1972)の砕波限界", "Shingamsetti and Wind (1980)の砕波限界",
-                             "Nelson(1987)及びNelson(1997)の砕波限界"});
+    breakerIndex_->setObjectName(index.widget);
+    for (const char* caption : index.captions)
+        breakerIndex_->addItem(QString::fromUtf8(caption));
     breakerIndex_->setCurrentIndex(0);
-    item_ = new RadioGroup("RadioGroupCalBreakerItem", "計算項目",
-                           {"所定の水深での砕波波高", "所与の沖波での砕波限界"}, 0, this);
-    auto* form = new QFormLayout;
-    form->addRow("砕波指標：", breakerIndex_);
-    depth_ = addField(form, "EditDepth4", "水深(m)： ", "5");
-    slope_ = addField(form, "EditSL4", "海底勾配： ", "0.01");
-    gamma_ = addField(form, "EditGamma2", "γ： ", "0.8");
-    h0_ = addField(form, "EditH0_4", "沖波波高(m)： ", "1");
-    t0_ = addField(form, "EditT0_4", "有義波周期(s)： ", "8");
-    auto* godaButton = new QPushButton("合田の砕波限界式の設定", this);
-    connect(godaButton, &QPushButton::clicked, this,
+    item_ = makeChoice(kBreakerChoices[1], this);
+    form_ = new QFormLayout;
+    form_->addRow(QString::fromUtf8(index.label), breakerIndex_);
+    depth_ = fields_.add(form_, &BreakerInputs::depth);
+    slope_ = fields_.add(form_, &BreakerInputs::slope);
+    gamma_ = fields_.add(form_, &BreakerInputs::gamma);
+    h0_ = fields_.add(form_, &BreakerInputs::h0);
+    t0_ = fields_.add(form_, &BreakerInputs::t0);
+    godaButton_ = new QPushButton("合田の砕波限界式の設定", this);
+    godaButton_->setObjectName("ButtonShowConst");
+    connect(godaButton_, &QPushButton::clicked, this,
             [this] { emit coefficientDialogRequested(1); });
 
     memo_ = new QPlainTextEdit(this);
@@ -37,13 +34,54 @@ BreakerTab::BreakerTab(const TabContext* context, QWidget* parent)
     memo_->setReadOnly(true);
 
     auto* left = new QVBoxLayout;
-    left->addLayout(form);
+    left->addLayout(form_);
     left->addWidget(item_);
-    left->addWidget(godaButton);
+    left->addWidget(godaButton_);
     left->addStretch(1);
     auto* row = new QHBoxLayout(this);
     row->addLayout(left);
     row->addWidget(memo_, 1);
+
+    connect(breakerIndex_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        tab_.setIndex(static_cast<BreakerIndex>(i));
+        applyRules();
+    });
+    connect(item_, &RadioGroup::itemIndexChanged, this, [this](int i) {
+        tab_.setItem(static_cast<BreakerItem>(i));
+        applyRules();
+    });
+    applyRules();
+}
+
+void BreakerTab::applyRules() {
+    {
+        const QSignalBlocker block(item_);
+        item_->setItemIndex(static_cast<int>(tab_.inputs().item));
+    }
+    item_->setEnabled(tab_.itemEnabled());
+    form_->setRowVisible(depth_, tab_.depthVisible());
+    form_->setRowVisible(h0_, tab_.h0Visible());
+    form_->setRowVisible(gamma_, tab_.gammaVisible());
+    godaButton_->setVisible(tab_.godaButtonVisible());
+}
+
+void BreakerTab::tabShown() {
+    tab_.onShow();
+    applyRules();
+}
+
+void BreakerTab::calculate() {
+    BreakerInputs in = tab_.inputs();
+    fields_.store(in);
+    const BreakerResult result = runBreakingLimits(in, coefficients(), prompts());
+    // A field that is not a number stops before the panel is cleared.
+    if (result.fieldsRead) {
+        memo_->clear();
+        for (const std::string& line : result.lines)
+            memo_->appendPlainText(QString::fromStdString(line));
+    }
+    if (result.failed())
+        prompts().error(result.failure);
 }
 
 void BreakerTab::setGodaFormula(int formula) {
@@ -51,21 +89,11 @@ void BreakerTab::setGodaFormula(int formula) {
 }
 
 void BreakerTab::loadSettings(const MainWindowSettings& settings) {
-    const WaveBreakingFields& f = settings.waveBreaking;
-    setFieldText(depth_, f.depth);
-    setFieldText(slope_, f.slope);
-    setFieldText(gamma_, f.gamma);
-    setFieldText(h0_, f.h0);
-    setFieldText(t0_, f.t0);
+    fields_.load(settings.waveBreaking);
 }
 
 void BreakerTab::storeSettings(MainWindowSettings& settings) const {
-    WaveBreakingFields& f = settings.waveBreaking;
-    f.depth = fieldText(depth_);
-    f.slope = fieldText(slope_);
-    f.gamma = fieldText(gamma_);
-    f.h0 = fieldText(h0_);
-    f.t0 = fieldText(t0_);
+    fields_.store(settings.waveBreaking);
 }
 
 }  // namespace nagiro::gui

@@ -79,7 +79,8 @@ TEST(CliSteady, CsvCarriesKeyLabelValueUnitText) {
 }
 
 TEST(CliEveryCalculation, JsonAndCsvParse) {
-    for (const char* command : {"steady", "wind", "directional", "shoaling"}) {
+    for (const char* command :
+         {"steady", "wind", "directional", "shoaling", "distribution", "breaker"}) {
         CliRun json = run({"--format", "json", command});
         ASSERT_EQ(json.status, 0) << command << json.err;
         const nlohmann::json j = nlohmann::json::parse(json.out);

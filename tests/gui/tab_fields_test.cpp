@@ -99,7 +99,11 @@ TEST(TabFields, LabelsAndDesignDefaultsOfTheSixTabs) {
         }
     }
     // Labels placed beside their fields rather than in front of them.
-    for (const char* text : {"m", " h", "～", "主波向に対する襲来方向範囲（度）：",
+    // The reference field's label follows the reference choice (Hrms at the start).
+    auto* standardLabel = window.findChild<QLabel*>("LabelStandard");
+    ASSERT_NE(standardLabel, nullptr);
+    EXPECT_EQ(standardLabel->text(), "Hrms(m):");
+    for (const char* text : {" h", "～", "主波向に対する襲来方向範囲（度）：",
                              "計算する方向範囲（度）：", "砕波指標：", "Hrmsへの変換式："})
         EXPECT_TRUE(hasLabel(&window, QString::fromUtf8(text))) << text;
 }

@@ -3,16 +3,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "bottom_velocity_tab.h"
+#include "breaker_tab.h"
 #include "controllers/bottom_velocity_controller.h"
 #include "file_dialogs.h"
+#include "graph_window.h"
 #include "radio_group.h"
 #include "recording_prompts.h"
 #include "steady_wave_tab.h"
@@ -53,6 +58,105 @@ TEST_F(TabTest, WaveHeightDistributionDepthFieldsMirrorEachOther) {
     EXPECT_EQ(depth2->text(), "3.5");
     EXPECT_TRUE(find<QLineEdit>(tab, "EditHrms")->isReadOnly());
     EXPECT_TRUE(find<QCheckBox>(tab, "CheckBoxWaveHeightDistGraph")->isChecked());
+}
+
+TEST_F(TabTest, WaveHeightDistributionWritesItsLinesAndFollowsTheSelector) {
+    WaveHeightDistributionTab tab(&context, nullptr);
+    auto* memo = find<QPlainTextEdit>(tab, "MemoWHDist");
+    tab.calculate();
+    EXPECT_EQ(memo->toPlainText(),
+              "⚫計算条件\nHrms = 1.000 m\n⚫Rayleigh分布に基づく波高分布\n"
+              "H[10%] = 1.800 m\nHc[10.0%] = 1.517 m");
+    EXPECT_TRUE(log.empty());
+
+    // Weibull with Forristall's formula: ηrms reference, its own relation, β = 2.126 fixed.
+    find<RadioGroup>(tab, "RadioGroupWaveHeightDistFunc")->setItemIndex(1);
+    EXPECT_TRUE(find<QRadioButton>(tab, "RadioButtonEta_rms")->isChecked());
+    EXPECT_EQ(find<QLabel>(tab, "LabelStandard")->text(), "ηrms(m):");
+    EXPECT_EQ(find<QLineEdit>(tab, "EditHrms")->text(), "2.757");
+    EXPECT_FALSE(find<QLineEdit>(tab, "EditHrms")->isHidden());
+    EXPECT_TRUE(find<QComboBox>(tab, "ComboBoxModelForHrms")->isHidden());
+    EXPECT_EQ(find<QLineEdit>(tab, "EditShapeParameter")->text(), "2.126");
+    EXPECT_FALSE(find<QLineEdit>(tab, "EditShapeParameter")->isEnabled());
+    EXPECT_TRUE(find<QLineEdit>(tab, "EditDepth2")->isHidden());
+    find<QComboBox>(tab, "ComboBoxShapeParameter")->setCurrentIndex(2);
+    EXPECT_FALSE(find<QLineEdit>(tab, "EditDepth2")->isHidden());
+    EXPECT_TRUE(find<QRadioButton>(tab, "RadioButtonRMS")->isChecked());
+
+    // Goda's model: no reference button checked or enabled.
+    find<RadioGroup>(tab, "RadioGroupWaveHeightDistFunc")->setItemIndex(2);
+    EXPECT_EQ(find<QLabel>(tab, "LabelStandard")->text(), "Hs0(m):");
+    for (const char* name : {"RadioButtonEta_rms", "RadioButtonRMS", "RadioButtonSignificant"}) {
+        EXPECT_FALSE(find<QRadioButton>(tab, name)->isChecked()) << name;
+        EXPECT_FALSE(find<QRadioButton>(tab, name)->isEnabled()) << name;
+    }
+    // The depth and slope pair moves to the page of the chosen distribution.
+    auto* pages = find<QTabWidget>(tab, "PageControlWaveHeightDist");
+    for (int d : {3, 4, 2}) {
+        find<RadioGroup>(tab, "RadioGroupWaveHeightDistFunc")->setItemIndex(d);
+        EXPECT_EQ(pages->currentIndex(), d);
+        EXPECT_TRUE(pages->currentWidget()->isAncestorOf(find<QLineEdit>(tab, "EditSL5"))) << d;
+    }
+    find<QLineEdit>(tab, "EditSL5")->setText("0");
+    tab.calculate();
+    EXPECT_EQ(
+        log, std::vector<std::string>{"error: 合田のモデルでは海底勾配は>0でなければなりません。"});
+}
+
+// The density goes to the graph window; unchecking the graph box recalculates and closes it.
+TEST_F(TabTest, WaveHeightDistributionDrawsItsDensity) {
+    GraphWindow graph;
+    context.graph = &graph;
+    WaveHeightDistributionTab tab(&context, nullptr);
+    tab.calculate();
+    EXPECT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.model().series[0].size(), 10001u);
+    EXPECT_EQ(graph.model().title.lines, std::vector<std::string>{"Rayleigh Distribution"});
+    find<QCheckBox>(tab, "CheckBoxWaveHeightDistGraph")->click();
+    EXPECT_FALSE(graph.isVisible());
+    EXPECT_FALSE(find<QPlainTextEdit>(tab, "MemoWHDist")->toPlainText().isEmpty());
+    context.graph = nullptr;
+}
+
+TEST_F(TabTest, WaveHeightDistributionGivesBackTheUsersValues) {
+    WaveHeightDistributionTab tab(&context, nullptr);
+    auto* standard = find<QLineEdit>(tab, "EditStandard");
+    auto* probability = find<QLineEdit>(tab, "EditProb");
+    standard->setText("1.7");
+    tab.moveToBottomVelocity("2.5");
+    EXPECT_EQ(standard->text(), "2.5");
+    EXPECT_TRUE(standard->isReadOnly());
+    EXPECT_EQ(probability->text(), "0.004");
+    EXPECT_FALSE(find<RadioGroup>(tab, "RadioGroupWaveHeightDistFunc")->isEnabled());
+    tab.moveBack();
+    EXPECT_EQ(standard->text(), "1.7");
+    EXPECT_EQ(probability->text(), "0.1");
+    EXPECT_FALSE(standard->isReadOnly());
+    EXPECT_EQ(find<RadioGroup>(tab, "RadioGroupWaveHeightDistFunc")->itemIndex(), 0);
+}
+
+TEST_F(TabTest, BreakerShowsTheInputsOfItsIndexAndWritesItsLines) {
+    BreakerTab tab(&context, nullptr);
+    auto* index = find<QComboBox>(tab, "ComboBoxBreakerIndex");
+    auto* item = find<RadioGroup>(tab, "RadioGroupCalBreakerItem");
+    auto* memo = find<QPlainTextEdit>(tab, "MemoBreakers");
+    EXPECT_TRUE(find<QLineEdit>(tab, "EditH0_4")->isHidden());
+    EXPECT_TRUE(find<QLineEdit>(tab, "EditGamma2")->isHidden());
+    item->setItemIndex(1);
+    EXPECT_FALSE(find<QLineEdit>(tab, "EditH0_4")->isHidden());
+    EXPECT_TRUE(find<QLineEdit>(tab, "EditDepth4")->isHidden());
+    index->setCurrentIndex(1);
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_EQ(item->itemIndex(), 0);
+    EXPECT_FALSE(find<QLineEdit>(tab, "EditGamma2")->isHidden());
+    EXPECT_TRUE(find<QPushButton>(tab, "ButtonShowConst")->isHidden());
+    tab.calculate();
+    EXPECT_TRUE(memo->toPlainText().contains("  hb = 5.000 m"));
+    // A field that is not a number keeps the panel as it was.
+    find<QLineEdit>(tab, "EditT0_4")->setText("8s");
+    tab.calculate();
+    EXPECT_TRUE(memo->toPlainText().contains("  hb = 5.000 m"));
+    EXPECT_EQ(log, std::vector<std::string>{"error: '8s' は浮動小数点数ではありません"});
 }
 
 TEST_F(TabTest, BottomVelocitySingleWaveAndBreakerHeightEstimate) {

@@ -45,18 +45,6 @@ void writeFont(IniFile& ini, const char* section, const FontSetting& font) {
     ini.writeInteger(section, "Font Color", font.color);
 }
 
-using WHD = WaveHeightDistributionFields;
-const std::initializer_list<TextKey<WHD>> kWaveHeightDistributionKeys = {
-    {"T0", &WHD::t0},       {"Tmean", &WHD::tmean},       {"depth", &WHD::depth},
-    {"slope", &WHD::slope}, {"standard", &WHD::standard}, {"probability", &WHD::probability}};
-
-using WB = WaveBreakingFields;
-const std::initializer_list<TextKey<WB>> kWaveBreakingKeys = {{"depth", &WB::depth},
-                                                              {"slope", &WB::slope},
-                                                              {"gamma", &WB::gamma},
-                                                              {"H0", &WB::h0},
-                                                              {"T0", &WB::t0}};
-
 using BV = BottomVelocityFields;
 const std::initializer_list<TextKey<BV>> kBottomVelocityKeys = {{"depth", &BV::depth},
                                                                 {"wave height", &BV::waveHeight},
@@ -82,10 +70,10 @@ void readMainWindowSettings(const IniFile& ini, MainWindowSettings& s) {
     w.top = ini.readInteger("Main", "Top", w.top);
     readFont(ini, "Graph Title", s.graphTitle);
     readFont(ini, "Graph Axis Title", s.graphAxisTitle);
-    readTexts(ini, "Wave Height Distribution", s.waveHeightDistribution,
-              kWaveHeightDistributionKeys);
+    readTextInputs<WaveHeightDistributionInputs>(ini, "Wave Height Distribution",
+                                                 s.waveHeightDistribution, kDistributionTextInputs);
     readTextInputs<SteadyWaveInputs>(ini, "Steady Wave", s.steadyWave, kSteadyWaveTextInputs);
-    readTexts(ini, "Wave Breaking", s.waveBreaking, kWaveBreakingKeys);
+    readTextInputs<BreakerInputs>(ini, "Wave Breaking", s.waveBreaking, kBreakerTextInputs);
     BV& bv = s.bottomVelocity;
     readTexts(ini, "Bottom Velocity", bv, kBottomVelocityKeys);
     bv.waveFormModel = readEntry(ini, "Bottom Velocity", "WaveForm Model", bv.waveFormModel, 2);
@@ -110,10 +98,10 @@ void writeMainWindowSettings(IniFile& ini, const MainWindowSettings& s) {
     ini.writeInteger("Main", "Top", s.window.top);
     writeFont(ini, "Graph Title", s.graphTitle);
     writeFont(ini, "Graph Axis Title", s.graphAxisTitle);
-    writeTexts(ini, "Wave Height Distribution", s.waveHeightDistribution,
-               kWaveHeightDistributionKeys);
+    writeTextInputs<WaveHeightDistributionInputs>(
+        ini, "Wave Height Distribution", s.waveHeightDistribution, kDistributionTextInputs);
     writeTextInputs<SteadyWaveInputs>(ini, "Steady Wave", s.steadyWave, kSteadyWaveTextInputs);
-    writeTexts(ini, "Wave Breaking", s.waveBreaking, kWaveBreakingKeys);
+    writeTextInputs<BreakerInputs>(ini, "Wave Breaking", s.waveBreaking, kBreakerTextInputs);
     const BV& bv = s.bottomVelocity;
     writeTexts(ini, "Bottom Velocity", bv, kBottomVelocityKeys);
     ini.writeInteger("Bottom Velocity", "WaveForm Model", bv.waveFormModel);

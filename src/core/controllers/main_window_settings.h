@@ -12,8 +12,10 @@
 
 #include <string>
 
+#include "controllers/breaker_controller.h"
 #include "controllers/directional_controller.h"
 #include "controllers/steady_wave_controller.h"
+#include "controllers/wave_height_distribution_controller.h"
 #include "controllers/wind_wave_controller.h"
 
 namespace nagiro {
@@ -45,25 +47,6 @@ struct BottomVelocityFields {
     int fittingItemAbreu = 1;      // RadioGroupFittingData_Abreu (0..2)
 };
 
-// Tab 2 "砕波限界", section "Wave Breaking".
-struct WaveBreakingFields {
-    std::string depth = "5";     // EditDepth4
-    std::string slope = "0.01";  // EditSL4
-    std::string gamma = "0.8";   // EditGamma2
-    std::string h0 = "1";        // EditH0_4
-    std::string t0 = "8";        // EditT0_4
-};
-
-// Tab 3 "確率波高", section "Wave Height Distribution".
-struct WaveHeightDistributionFields {
-    std::string t0 = "8";             // EditT0
-    std::string tmean = "8";          // EditTmean
-    std::string depth = "5";          // EditDepth5
-    std::string slope = "0.02";       // EditSL5
-    std::string standard = "1";       // EditStandard
-    std::string probability = "0.1";  // EditProb
-};
-
 // Tab 5 "波浪エネルギーの方向分布", section "Energy Distribution": the inputs and the two
 // result fields, which are kept too.
 struct EnergyDistributionFields : DirectionalInputs {
@@ -72,12 +55,12 @@ struct EnergyDistributionFields : DirectionalInputs {
 };
 
 struct MainWindowSettings {
-    WindowGeometry window;       // "Main"
-    FontSetting graphTitle;      // "Graph Title"
-    FontSetting graphAxisTitle;  // "Graph Axis Title"
-    WaveHeightDistributionFields waveHeightDistribution;
+    WindowGeometry window;                                // "Main"
+    FontSetting graphTitle;                               // "Graph Title"
+    FontSetting graphAxisTitle;                           // "Graph Axis Title"
+    WaveHeightDistributionInputs waveHeightDistribution;  // the kept fields of its descriptors
     SteadyWaveInputs steadyWave;  // the text fields of kSteadyWaveTextInputs
-    WaveBreakingFields waveBreaking;
+    BreakerInputs waveBreaking;   // the text fields of kBreakerTextInputs
     BottomVelocityFields bottomVelocity;
     WindWaveInputs windWave;  // the kept text fields of kWindWaveTextInputs
     EnergyDistributionFields energyDistribution;
