@@ -26,6 +26,8 @@ class SteadyWaveTabWidget;
 class BreakerTab;
 class GraphWindow;
 class TableWindow;
+class SedimentWindow;
+class QuarryRockDialog;
 
 // The settings file of a program: its path with the extension replaced by ".ini".
 std::string settingsPathForProgram(const QString& programPath);
@@ -58,6 +60,8 @@ class MainWindow : public QMainWindow {
     AboutBox* aboutBox() const { return aboutBox_; }
     GraphWindow* graphWindow() const { return graphWindow_; }
     TableWindow* tableWindow() const { return tableWindow_; }
+    SedimentWindow* sedimentWindow() const { return sedimentWindow_; }
+    QuarryRockDialog* quarryRockDialog() const { return quarryRockDialog_; }
     // The one time-series data set of the program, shared by the tools.
     SdfDataSet& dataSet() { return dataSet_; }
     // The menu or toolbar command with this text (accelerator included), or nullptr.
@@ -73,6 +77,8 @@ class MainWindow : public QMainWindow {
     // Opens the coefficient dialog (modal) on page (-1: the page last shown).
     void openCoefficientDialog(int page = -1);
     void showAbout();
+    // The quarry-rock dialog, modal.
+    void openQuarryRock();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -105,6 +111,8 @@ class MainWindow : public QMainWindow {
     GraphWindow* graphWindow_ = nullptr;
     TableWindow* tableWindow_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
+    SedimentWindow* sedimentWindow_ = nullptr;
+    QuarryRockDialog* quarryRockDialog_ = nullptr;
     CalculationTab* dialogOpener_ = nullptr;
 };
 
