@@ -91,6 +91,9 @@ SedimentWindow::SedimentWindow(const TabContext* context, QWidget* parent)
     outer->addWidget(status_);
 
     connect(calculateButton, &QPushButton::clicked, this, &SedimentWindow::calculate);
+    // A window has no default button of its own: Enter in a field runs "計算" as in a dialog.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::returnPressed, this, &SedimentWindow::calculate);
     connect(helpButton, &QPushButton::clicked, this,
             [this] { emit helpRequested(QStringLiteral("SedimentMovement")); });
     connect(spectrumButton_, &QPushButton::clicked, this,

@@ -96,7 +96,7 @@ TEST_F(SedimentWindowTest, CalculateWritesThePanelAndStopsWithItsMessage) {
 
     find<QLineEdit>(w, "EditT")->setText("8");
     w.openPage(1);
-    w.calculate();
+    QTest::keyClick(find<QLineEdit>(w, "EditDepth"), Qt::Key_Return);
     EXPECT_TRUE(w.memo()->toPlainText().startsWith("計算結果\n軌道振幅 A = "));
 }
 
