@@ -32,6 +32,9 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addWindCommand(app, context, streams);
     addDirectionalCommand(app, context, streams);
     addShoalingCommand(app, context, streams);
+    addVelocityCommand(app, context, streams);
+    addBreakingVelocityCommand(app, context, streams);
+    addMaxVelocityCommand(app, context, streams);
     addSedimentCommand(app, context, streams);
     addQuarryRockCommand(app, context, streams);
 }

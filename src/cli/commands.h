@@ -24,6 +24,9 @@ void addConvertCommand(CLI::App& app, CliContext& context, Streams streams);
 void addWindCommand(CLI::App& app, CliContext& context, Streams streams);
 void addDirectionalCommand(CLI::App& app, CliContext& context, Streams streams);
 void addShoalingCommand(CLI::App& app, CliContext& context, Streams streams);
+void addVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
+void addBreakingVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
+void addMaxVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 void addSedimentCommand(CLI::App& app, CliContext& context, Streams streams);
 void addQuarryRockCommand(CLI::App& app, CliContext& context, Streams streams);
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controllers/bottom_velocity_controller.h"
 #include "form_fields.h"
 
 namespace nagiro::gui {
@@ -54,6 +55,34 @@ BottomVelocityTab::BottomVelocityTab(const TabContext* context, QWidget* parent)
     row->addLayout(left);
     row->addLayout(models);
     row->addLayout(right, 1);
+}
+
+void BottomVelocityTab::calculate() {
+    const int method = method_->itemIndex();
+    if (method != 0 && method != 4)
+        return;
+    BottomVelocityInputs in;
+    in.depth = fieldText(depth_);
+    in.slope = fieldText(slope_);
+    in.height = fieldText(height_);
+    in.period = fieldText(period_);
+    in.model = SingleWaveModel::Waveform;
+    in.waveFormModel = static_cast<WaveFormModelChoice>(waveFormModel_->itemIndex());
+    in.velocityFormModel = velocityFormModel_->itemIndex();
+    in.fitTarget = static_cast<AbreuFitTarget>(fittingAbreu_->itemIndex());
+    const CalculationResult result =
+        method == 0
+            ? static_cast<CalculationResult>(runBottomVelocity(in, coefficients(), prompts()))
+            : runBreakingPointVelocity(in, coefficients(), prompts());
+    memo_->clear();
+    QStringList lines;
+    for (const auto& line : result.lines)
+        lines << QString::fromStdString(line);
+    memo_->setPlainText(lines.join('\n'));
+    for (const auto& warning : result.warnings)
+        prompts().question(warning);
+    if (result.failed())
+        prompts().error(result.failure);
 }
 
 void BottomVelocityTab::loadSettings(const MainWindowSettings& settings) {

@@ -1,7 +1,7 @@
 #pragma once
 // Tab 1 "底面軌道流速": bottom orbital velocity by a single wave or by irregular waves. The
-// calculation and its method pages arrive with the bottom-velocity models; until then the
-// Calculate command does nothing here.
+// single wave (its text; the waveform graph comes with the irregular-wave methods) and the
+// estimate from the breaker height run; the three irregular-wave methods do nothing yet.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +16,7 @@ class BottomVelocityTab : public CalculationTab {
   public:
     BottomVelocityTab(const TabContext* context, QWidget* parent);
 
-    void calculate() override {}
+    void calculate() override;
     QString helpTopic() const override { return QStringLiteral("BottomVelocityCal"); }
     void loadSettings(const MainWindowSettings& settings) override;
     void storeSettings(MainWindowSettings& settings) const override;

@@ -16,6 +16,7 @@
 #include "common/calc_error.h"
 #include "directional_tab.h"
 #include "graph_window.h"
+#include "max_velocity_waveform_dialog.h"
 #include "qt_prompts.h"
 #include "quarry_rock_dialog.h"
 #include "sediment_window.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     });
     quarryRockDialog_ = new QuarryRockDialog(&coefficients_, &context_.prompts, this);
     connect(quarryRockDialog_, &QuarryRockDialog::helpRequested, this, &MainWindow::openHelpTopic);
+    maxVelocityDialog_ = new MaxVelocityWaveformDialog(&coefficients_, &context_.prompts, this);
     connect(coefficientDialog_, &CoefficientDialog::helpRequested, this,
             &MainWindow::openHelpTopic);
     connect(graphWindow_, &GraphWindow::helpRequested, this, &MainWindow::openHelpTopic);
@@ -140,7 +142,8 @@ void MainWindow::buildMenus() {
             [this] { sedimentWindow_->openPage(0); });
     connect(tools->addAction("割石の安定質量と被害率(&Q)"), &QAction::triggered, this,
             &MainWindow::openQuarryRock);
-    pending(tools->addAction("最大流速波形の計算(&U)"));
+    connect(tools->addAction("最大流速波形の計算(&U)"), &QAction::triggered, this,
+            &MainWindow::openMaxVelocityWaveform);
     tools->addSeparator();
     pending(tools->addAction("沖波と潮位から波動流速／波高の時系列を計算(&V)"));
     pending(tools->addAction("底面流速の振幅と周期から波高の時系列を計算(&H)"));
@@ -251,6 +254,13 @@ void MainWindow::openQuarryRock() {
 
 void MainWindow::showAbout() {
     aboutBox_->exec();
+}
+
+void MainWindow::openMaxVelocityWaveform() {
+    maxVelocityDialog_->setSettingsPath(iniFL_);
+    maxVelocityDialog_->show();
+    maxVelocityDialog_->raise();
+    maxVelocityDialog_->activateWindow();
 }
 
 void MainWindow::openCoefficientDialog(int page) {
@@ -374,6 +384,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     helpViewer_->close();
     graphWindow_->close();
     tableWindow_->close();
+    maxVelocityDialog_->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -28,6 +28,7 @@ class GraphWindow;
 class TableWindow;
 class SedimentWindow;
 class QuarryRockDialog;
+class MaxVelocityWaveformDialog;
 
 // The settings file of a program: its path with the extension replaced by ".ini".
 std::string settingsPathForProgram(const QString& programPath);
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
     TableWindow* tableWindow() const { return tableWindow_; }
     SedimentWindow* sedimentWindow() const { return sedimentWindow_; }
     QuarryRockDialog* quarryRockDialog() const { return quarryRockDialog_; }
+    MaxVelocityWaveformDialog* maxVelocityWaveformDialog() const { return maxVelocityDialog_; }
     // The one time-series data set of the program, shared by the tools.
     SdfDataSet& dataSet() { return dataSet_; }
     // The menu or toolbar command with this text (accelerator included), or nullptr.
@@ -79,6 +81,8 @@ class MainWindow : public QMainWindow {
     void showAbout();
     // The quarry-rock dialog, modal.
     void openQuarryRock();
+    // Tools: "最大流速波形の計算(&U)", shown without blocking the main window.
+    void openMaxVelocityWaveform();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -113,6 +117,7 @@ class MainWindow : public QMainWindow {
     HelpViewer* helpViewer_ = nullptr;
     SedimentWindow* sedimentWindow_ = nullptr;
     QuarryRockDialog* quarryRockDialog_ = nullptr;
+    MaxVelocityWaveformDialog* maxVelocityDialog_ = nullptr;
     CalculationTab* dialogOpener_ = nullptr;
 };
 

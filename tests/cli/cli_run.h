@@ -1,6 +1,9 @@
 #pragma once
 // Runs nagiro-cli in-process as a user would type it, capturing its output and status.
 
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +22,16 @@ inline CliRun run(std::vector<const char*> args) {
     std::ostringstream out, err;
     const int status = runCli(static_cast<int>(args.size()), args.data(), out, err);
     return {status, out.str(), err.str()};
+}
+
+// The value of the result keyed key in a JSON report (a test failure when there is none).
+inline double jsonValue(const nlohmann::json& j, const std::string& key) {
+    for (const auto& r : j.at("results")) {
+        if (r.at("key") == key)
+            return r.at("value").get<double>();
+    }
+    ADD_FAILURE() << "no " << key;
+    return 0;
 }
 
 }  // namespace nagiro::cli

@@ -17,15 +17,6 @@
 namespace nagiro::cli {
 namespace {
 
-double jsonValue(const nlohmann::json& j, const std::string& key) {
-    for (const auto& r : j.at("results")) {
-        if (r.at("key") == key)
-            return r.at("value").get<double>();
-    }
-    ADD_FAILURE() << "no " << key;
-    return 0;
-}
-
 TEST(CliShoaling, PrintsTheModelsNumbers) {
     CliRun r = run({"--format", "json", "shoaling", "--slope", "0.02", "--points", "2,4,6"});
     ASSERT_EQ(r.status, 0) << r.err;

@@ -16,7 +16,7 @@ namespace {
 TEST(HelpPages, EveryPageLinksOnlyToExistingPages) {
     HelpViewer::hasTopic("index");  // registers the pages
     QStringList pages = QDir(":/help").entryList({"*.html"});
-    ASSERT_EQ(pages.size(), 20);
+    ASSERT_EQ(pages.size(), 21);
     QRegularExpression link(R"(href="([^"#]+))");
     QRegularExpression japanese(R"([\x{3040}-\x{30FF}\x{4E00}-\x{9FFF}])");
     for (const QString& page : pages) {
@@ -31,6 +31,14 @@ TEST(HelpPages, EveryPageLinksOnlyToExistingPages) {
                 << page.toStdString() << " -> " << target.toStdString();
         }
     }
+}
+
+TEST(HelpPages, ToolPageLeadsToTheMaximumVelocityWaveform) {
+    HelpViewer::hasTopic("index");
+    EXPECT_TRUE(HelpViewer::hasTopic("MaxVelocityWaveform"));
+    QFile file(":/help/Tool.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains("href=\"MaxVelocityWaveform.html\""));
 }
 
 TEST(HelpPages, LinksFollowInsideTheViewer) {

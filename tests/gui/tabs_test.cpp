@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "bottom_velocity_tab.h"
+#include "controllers/bottom_velocity_controller.h"
 #include "file_dialogs.h"
 #include "radio_group.h"
 #include "recording_prompts.h"
@@ -50,6 +53,34 @@ TEST_F(TabTest, WaveHeightDistributionDepthFieldsMirrorEachOther) {
     EXPECT_EQ(depth2->text(), "3.5");
     EXPECT_TRUE(find<QLineEdit>(tab, "EditHrms")->isReadOnly());
     EXPECT_TRUE(find<QCheckBox>(tab, "CheckBoxWaveHeightDistGraph")->isChecked());
+}
+
+TEST_F(TabTest, BottomVelocitySingleWaveAndBreakerHeightEstimate) {
+    BottomVelocityTab tab(&context, nullptr);
+    auto* method = find<RadioGroup>(tab, "RadioGroup1");
+    auto* memo = find<QPlainTextEdit>(tab, "MemoBttmVel");
+    // Single wave: the controller's lines, with the tab's fields and model choices.
+    find<QLineEdit>(tab, "EditSL")->setText("0.02");
+    find<RadioGroup>(tab, "RadioGroupVelocityFormModel")->setItemIndex(0);
+    tab.calculate();
+    BottomVelocityInputs in;
+    in.slope = "0.02";
+    in.velocityFormModel = 0;
+    const BottomVelocityResult single = runBottomVelocity(in, editor.coefficients(), recording);
+    EXPECT_EQ(memo->toPlainText().split('\n').size(), static_cast<int>(single.lines.size()));
+    EXPECT_EQ(memo->toPlainText().split('\n').front().toStdString(), single.lines.front());
+    // "砕波波高からの推定" does not read the height.
+    method->setItemIndex(4);
+    find<QLineEdit>(tab, "EditH")->setText("no height");
+    tab.calculate();
+    EXPECT_TRUE(
+        memo->toPlainText().startsWith("⚫砕波波高による最大底面軌道流速の推定\n砕波波高Hb ="));
+    EXPECT_TRUE(log.empty());
+    // A field that is not a number: its message, an empty panel.
+    find<QLineEdit>(tab, "EditT")->setText("p");
+    tab.calculate();
+    EXPECT_EQ(log, (std::vector<std::string>{"error: 'p' は浮動小数点数ではありません"}));
+    EXPECT_EQ(memo->toPlainText(), "");
 }
 
 TEST_F(TabTest, WindWaveDurationStartsInfiniteWhenTheTabIsShown) {

@@ -9,4 +9,8 @@ namespace nagiro {
 
 using ProgressCallback = std::function<bool(int percent)>;
 
+// Calls the callback (when there is one) and returns whether the run goes on. The callback
+// may have repainted windows, so the vector state is cleared before the run resumes.
+bool reportProgress(const ProgressCallback& callback, int percent);
+
 }  // namespace nagiro

@@ -12,6 +12,7 @@
 #include "common/calc_error.h"
 #include "common/fp_guard.h"
 #include "common/result_grid.h"
+#include "common/vector_state.h"
 
 namespace nagiro {
 
@@ -53,9 +54,11 @@ struct CalculationResult {
     }
 };
 
-// Runs body(result); a CalcError it throws becomes result.failure.
+// Runs body(result); a CalcError it throws becomes result.failure. Every calculation starts
+// here, so this is where the vector state left by the front end is cleared.
 template <typename Result, typename Body>
 void recordFailure(Result& result, Body&& body) {
+    ClearUpperVectorState();
     try {
         body();
     } catch (const CalcError& e) {

@@ -83,6 +83,7 @@ void endLine(Line& line, const std::string& end) {
 
 std::vector<Line> splitLines(std::string_view bytes) {
     std::vector<Line> lines;
+    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     size_t start = 0;
     while (start < bytes.size()) {
         const size_t nl = bytes.find('\n', start);

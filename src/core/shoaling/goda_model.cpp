@@ -44,7 +44,7 @@ class ProgressSteps {
         if (percent == last_)
             return true;
         last_ = percent;
-        return cb_(percent);
+        return reportProgress(cb_, percent);
     }
 
   private:

@@ -377,7 +377,7 @@ bool SdfDataSet::copyOldBursts(tsio::ByteSource& from, tsio::ByteSink& to, const
     };
     for (int k = 0; k < Iteration; ++k) {
         const int percent = static_cast<int>(std::nearbyint(k * 100.0 / Iteration));
-        if (progress && !progress(percent))
+        if (!reportProgress(progress, percent))
             return false;
         from.readRange((NRecPm + k * R) * 256, values * 2, bytes);
         deinterleaveBurst(bytes.data(), nch, ns, channels.data());

@@ -173,12 +173,22 @@ double AbreuFitToSeries(double b, std::span<const double> target, bool up, int n
         const double r2 = p * p;
         const double q = ab / std::fabs(p);
         const double X = p * std::sqrt(std::max(0.0, 1 - q * q));
-        double sum = 0;
-        for (size_t i = 0; i < points; ++i) {
-            const double u = (1 - r2) * (sn[i] - b) / (1 + r2 - 2 * (X * cs[i] + b * sn[i]));
-            const double d = u - target[i];
-            sum += d * d;
+        // Four partial sums keep the divisions independent of each other.
+        double part[4] = {0, 0, 0, 0};
+        const double a = 1 + r2, k = 1 - r2;
+        size_t i = 0;
+        for (; i + 4 <= points; i += 4) {
+            for (size_t j = 0; j < 4; ++j) {
+                const double d =
+                    k * (sn[i + j] - b) / (a - 2 * (X * cs[i + j] + b * sn[i + j])) - target[i + j];
+                part[j] += d * d;
+            }
         }
+        for (; i < points; ++i) {
+            const double d = k * (sn[i] - b) / (a - 2 * (X * cs[i] + b * sn[i])) - target[i];
+            part[0] += d * d;
+        }
+        const double sum = (part[0] + part[1]) + (part[2] + part[3]);
         if (!std::isfinite(sum))
             throw CalcError(std::string(msg::kFloatInvalid));
         if (sum < best) {
@@ -263,11 +273,16 @@ AbreuResult VelocityFormAbreu2010(const AbreuInputs& in) {
         return res;
     }
     const double t0 = theta0(b, in.startsAtUpCrossing);
+    // cos(θ − φ) and sin(θ − φ) from one sine and cosine of θ per point.
+    const double cphi = std::cos(phi), sphi = std::sin(phi);
+    const double k = (1 - r * r);
     for (size_t i = 0; i < points; ++i) {
         const double th = 2 * kPi * static_cast<double>(i) / in.n + t0;
-        const double d = 1 + r * r - 2 * r * std::cos(th - phi);
-        res.u[i] = finite(in.Uw * (1 - r * r) * (std::sin(th) - b) / d);
-        res.a[i] = finite(scale * acceleration(th, r, phi, b));
+        const double st = std::sin(th), ct = std::cos(th);
+        const double cd = ct * cphi + st * sphi, sd = st * cphi - ct * sphi;
+        const double d = 1 + r * r - 2 * r * cd;
+        res.u[i] = finite(in.Uw * k * (st - b) / d);
+        res.a[i] = finite(scale * k * ((1 + r * r) * ct - 2 * r * cphi + 2 * r * b * sd) / (d * d));
     }
     double t;
     if (std::fabs(phi) == kPi / 2) {

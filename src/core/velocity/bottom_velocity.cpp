@@ -170,6 +170,9 @@ struct ElfrinkPhases {
 
 std::optional<ElfrinkPhases> elfrinkPhases(double h, double H, double T, double m,
                                            const CoefficientSet& c) {
+    // A fault here is the model's failure, not the calculation's: its flags do not reach the
+    // caller's guard (a hidden one, such as tanh of an overflow, counts as a failure too).
+    FpTrial trial;
     const double g = c.Gravity;
     const double L0 = g * T * T / (2 * kPi);
     const double kh = WaveNumber(T, h, g) * h;
@@ -213,6 +216,8 @@ std::optional<ElfrinkPhases> elfrinkPhases(double h, double H, double T, double 
         if (!std::isfinite(v))
             return std::nullopt;
     }
+    if (trial.faulted())
+        return std::nullopt;
     return p;
 }
 

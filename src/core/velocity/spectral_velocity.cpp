@@ -16,6 +16,22 @@ namespace nagiro {
 namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kLow = 0.5, kHigh = 6.0;  // band in units of the peak frequency
+// kh of x = ω²h/g (kh·tanh kh = x) by Newton's method from start; the last step is below
+// 1e-10 relative, so kh is exact to rounding. t gets tanh of the last kh but one.
+double solveKh(double x, double start, double& t) {
+    double kh = start;
+    for (int it = 0; it < 50; ++it) {
+        t = std::tanh(kh);
+        const double step = (kh * t - x) / (t + kh * (1 - t * t));
+        kh -= step;
+        if (!std::isfinite(kh) || !(kh > 0))
+            break;
+        if (std::fabs(step) <= 1e-10 * kh)
+            return kh;
+    }
+    throw CalcError("波数の計算が収束しません");
+}
+
 }  // namespace
 
 double SimpsonTable(int n, std::span<const double> y, double delta) {
@@ -47,10 +63,20 @@ SoulsbyResult SoulsbyModel::operator()(const SoulsbyInputs& in) const {
         throw CalcError(std::string(msg::kFloatInvalid));
     const double dx = (kHigh - kLow) / kSteps;
     std::array<double, kSteps + 1> y;
+    // The grid walks up in small frequency steps: each kh starts from the tangent of the one
+    // before (dkh/df = (2x/f)/(tanh kh + kh·sech² kh)) and takes one or two Newton steps.
+    const double toX = 4 * kPi * kPi * in.h / g_;  // x = ω²h/g = toX·f²
+    double f = kLow / in.Tp;
+    double t = 0;
+    double kh = solveKh(toX * f * f, WaveNumber(1 / f, in.h, g_) * in.h, t);
     for (int i = 0; i <= kSteps; ++i) {
-        const double f = (kLow + i * dx) / in.Tp;
-        const double kh = WaveNumber(1 / f, in.h, g_) * in.h;
-        const double q = f * InverseSinh(kh);
+        const double fi = (kLow + i * dx) / in.Tp;
+        if (i > 0) {
+            const double slope = 2 * toX * f / (t + kh * (1 - t * t));
+            kh = solveKh(toX * fi * fi, kh + slope * (fi - f), t);
+            f = fi;
+        }
+        const double q = fi * InverseSinh(kh);
         // S(f)/m0 = Tp·Ŝ/m̂0 / Tp: the Tp of S and of the band width cancel.
         y[static_cast<size_t>(i)] = q * q * 0.0625 * shape_[static_cast<size_t>(i)];
     }

@@ -8,8 +8,10 @@
 namespace nagiro {
 namespace {
 
+// The reference in long double: its argument is rounded 2 048 times more finely, which keeps
+// erfc's relative error far below 1e-15 even in the far tail.
 double ExactQ(double u) {
-    return 0.5 * std::erfc(u / std::sqrt(2.0));
+    return static_cast<double>(0.5L * std::erfc(static_cast<long double>(u) / std::sqrt(2.0L)));
 }
 
 TEST(Qnor, WorkedValues) {
@@ -25,21 +27,10 @@ TEST(Qnor, RelativeAccuracyAgainstErfc) {
     const struct {
         double u;
         double relTol;
-    } cases[] = {{-8, 1e-15},
-                 {-3, 1e-15},
-                 {-0.5, 1e-15},
-                 {1e-9, 1e-15},
-                 {0.1, 1e-14},
-                 {2, 1e-14},
-                 {4, 1e-14},
-                 {8, 1e-13},
-                 {10, 1e-13},
-                 {20, 1e-12},
-                 {37, 1e-11},
-                 // Where double sums made the refinement chase rounding noise.
-                 {0.9368, 1e-15},
-                 {2.6431, 1e-15},
-                 {-0.9368, 1e-15}};
+    } cases[] = {{-8, 1e-15},   {-3, 1e-15},   {-0.5, 1e-15},   {1e-9, 1e-15},   {0.1, 1e-15},
+                 {2, 1e-15},    {4, 1e-15},    {8, 1e-15},      {10, 1e-15},     {20, 1e-15},
+                 {37, 1e-15},   {37.5, 1e-12}, {0.9368, 1e-15}, {2.6431, 1e-15}, {-0.9368, 1e-15},
+                 {27.3, 1e-15}, {33.33, 1e-15}};
     for (const auto& c : cases) {
         const double exact = ExactQ(c.u);
         EXPECT_NEAR(Qnor(c.u), exact, c.relTol * exact) << "u = " << c.u;

@@ -91,6 +91,21 @@ TEST(AbreuWaveform, CrestTimeMatchesTheSeries) {
     }
 }
 
+TEST(AbreuWaveform, TroughTimeFitPutsTheTroughThere) {
+    for (double tq : {4.5, 5.0, 5.8}) {
+        AbreuInputs in;
+        in.R = 0.6;
+        in.T = 8;
+        in.tq = tq;
+        in.target = AbreuFitTarget::TroughTime;
+        in.n = 800;
+        const AbreuResult res = VelocityFormAbreu2010(in);
+        const auto trough = std::min_element(res.u.begin(), res.u.end());
+        EXPECT_NEAR(in.T * static_cast<double>(trough - res.u.begin()) / in.n, tq, 0.011) << tq;
+        EXPECT_NEAR(*trough, -(1 - in.R) * 2 * in.Uw, 1e-3) << tq;
+    }
+}
+
 TEST(AbreuWaveform, SeriesFitRecoversTheShapeInAnyUnit) {
     // A waveform of known p, given in m/s with Uw = 2.5: the fit compares it in units of Uw.
     const double b = 0.2, p = 0.5, Uw = 2.5;

@@ -7,6 +7,7 @@
 
 #include "breaking/breaker_formulas.h"
 #include "common/calc_error.h"
+#include "common/fp_guard.h"
 #include "format/number_format.h"
 #include "numerics/wave_number.h"
 
@@ -167,6 +168,10 @@ TEST(ElfrinkModel, AFloatingPointFaultIsAFailure) {
     // A short wave in deep water (L/h < 1) takes the square root of a negative number.
     EXPECT_FALSE(ElfrinkModel_Rev2(50, 1, 2, 0, true, CoefficientSet{}).has_value());
     EXPECT_FALSE(AiryElfrinkModel(50, 1, 2, 0, true, CoefficientSet{}).has_value());
+    // The failure leaves no fault behind for the caller's guard.
+    FpGuard guard;
+    EXPECT_FALSE(ElfrinkModel_Rev2(50, 1, 2, 0, true, CoefficientSet{}).has_value());
+    EXPECT_NO_THROW(guard.check());
 }
 
 TEST(VelocityFormElfrink2006, PassesThroughThePhasePoints) {

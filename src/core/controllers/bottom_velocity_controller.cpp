@@ -1,0 +1,204 @@
+#include "controllers/bottom_velocity_controller.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/field_parse.h"
+#include "common/messages.h"
+#include "format/number_format.h"
+#include "velocity/breaking_velocity.h"
+#include "velocity/spectral_velocity.h"
+
+namespace nagiro {
+
+namespace {
+
+std::string fixed73(double x) {
+    return formatFixed(x, 7, 3);
+}
+
+struct WaveSite {
+    double h = 0, m = 0, H = 0, T = 0;
+};
+
+double number(const BottomVelocityInputs& in, std::string BottomVelocityInputs::*member) {
+    return readInput<BottomVelocityInputs>(in, member, kBottomVelocityTextInputs,
+                                           [](std::string_view t) { return readFloat(t); });
+}
+
+// The fields in the order the tab reads them; the height only where the model uses it.
+WaveSite readSite(const BottomVelocityInputs& in, bool withHeight) {
+    WaveSite s;
+    s.h = number(in, &BottomVelocityInputs::depth);
+    if (withHeight)
+        s.H = number(in, &BottomVelocityInputs::height);
+    s.T = number(in, &BottomVelocityInputs::period);
+    s.m = number(in, &BottomVelocityInputs::slope);
+    return s;
+}
+
+// A value with its line "<prefix><fixed(7, 3)><suffix>".
+void addFixedLine(CalculationResult& r, const char* key, const char* label, double value,
+                  const char* unit, const std::string& prefix, const std::string& suffix) {
+    r.addLineValue({key, label, value, unit, fixed73(value)}, prefix + fixed73(value) + suffix);
+}
+
+void runWaveform(const BottomVelocityInputs& in, const WaveSite& s, const CoefficientSet& c,
+                 BottomVelocityResult& r) {
+    const int n = readInput<BottomVelocityInputs>(
+        in, &BottomVelocityInputs::points, kBottomVelocityTextInputs,
+        [](std::string_view t) { return readIntInRange(t, 1, 1000000); });
+    const bool up = in.startsAtUpCrossing;
+    const auto p = WaveFormModel(in.waveFormModel, s.h, s.H, s.T, s.m, up, c);
+    if (!p)
+        throw CalcError(std::string(msg::kFloatInvalid));
+    r.parameters = *p;
+    const WaveformParameters& w = *p;
+    r.lines.emplace_back("⚫単一波による底面軌道流速");
+    r.lines.emplace_back(in.waveFormModel == WaveFormModelChoice::AiryElfrink
+                             ? "Airy-Elfrinkモデル(Rovoda 2017)"
+                             : "Elfrinkモデル(Elfrink et al.2006)");
+    addFixedLine(r, "velocity_range", "流速全振幅Umax-Umin", w.Uf, "m/s", "  流速全振幅Umax-Umin：",
+                 "m/s");
+    addFixedLine(r, "crest_velocity", "Umax", w.Uc, "m/s", "　Umax：", "m/s");
+    addFixedLine(r, "trough_velocity", "Umin", -w.UT, "m/s", "　Umin：", "m/s");
+    addFixedLine(r, "crest_ratio", "Umax/(Umax-Umin)", w.Uc / w.Uf, "",
+                 "　Umax/(Umax-Umin) = ", "");
+    addFixedLine(r, "crest_time", "Tmax", w.Tc, "s", "　Tmax = ", "s");
+    addFixedLine(r, "zero_down_crossing_time", "Tz", w.Tz, "s", "　Tz = ", "s");
+    addFixedLine(r, "trough_time", "Tmin", w.Tt, "s", "　Tmin = ", "s");
+    addFixedLine(r, "crest_time_ratio", "2Tmax/T", 2 * w.Tc / s.T, "", "　2Tmax/T = ", "");
+
+    const std::vector<double> elfrink = VelocityFormElfrink2006(w, s.T, up, n);
+    r.t.resize(elfrink.size());
+    for (size_t i = 0; i < r.t.size(); ++i)
+        r.t[i] = s.T * static_cast<double>(i) / n;
+    if (in.velocityFormModel == 0) {
+        r.u = elfrink;
+        return;
+    }
+    AbreuInputs a;
+    a.R = w.Uc / w.Uf;
+    a.Uw = w.Uf / 2;
+    a.T = s.T;
+    a.target = in.fitTarget;
+    a.startsAtUpCrossing = up;
+    a.n = n;
+    if (in.fitTarget == AbreuFitTarget::Series)
+        a.series = elfrink;
+    else if (in.fitTarget == AbreuFitTarget::CrestTime)
+        a.tq = up ? w.Tc : w.Tc - w.Tz;
+    else
+        a.tq = up ? w.Tt : s.T - w.Tz + w.Tt;
+    AbreuResult ab = VelocityFormAbreu2010(a);
+    for (std::string& note : ab.notes)
+        r.warnings.push_back(std::move(note));
+    r.lines.emplace_back("Abreu et al. (2010)のモデル");
+    r.addLineValue(
+        {"abreu_crest_ratio", "Umax/(Umax-Umin)", ab.R, "", formatPattern(ab.R, "0.000")},
+        "  Umax/(Umax-Umin)=" + formatPattern(ab.R, "0.000"));
+    if (ab.beta) {
+        r.addLineValue({"acceleration_skewness", "amax/(amax-amin)", *ab.beta, "",
+                        formatPattern(*ab.beta, "0.000")},
+                       "  amax/(amax-amin)=" + formatPattern(*ab.beta, "0.000"));
+    } else {
+        r.warnings.push_back(ab.betaFailure);
+    }
+    r.addLineValue({"abreu_crest_time_ratio", "2Tmax/T", ab.twoTmaxOverT, "",
+                    formatPattern(ab.twoTmaxOverT, "0.000")},
+                   "  2Tmax/T=" + formatPattern(ab.twoTmaxOverT, "0.000"));
+    r.addLineValue({"abreu_crest_time", "Tmax", ab.Tmax, "s", formatPattern(ab.Tmax, "0.000")},
+                   "  Tmax=" + formatPattern(ab.Tmax, "0.000 s"));
+    r.u = std::move(ab.u);
+    r.a = std::move(ab.a);
+}
+
+void calculate(const BottomVelocityInputs& in, const CoefficientSet& c, BottomVelocityResult& r) {
+    const WaveSite s = readSite(in, true);
+    switch (in.model) {
+        case SingleWaveModel::Airy: {
+            const double U = Ubmax_Airy(s.H, s.h, s.T, c);
+            addFixedLine(r, "airy_amplitude", "微小振幅波理論による底面流速振幅", U, "m/s",
+                         "微小振幅波理論による底面流速振幅：", "m/s");
+            break;
+        }
+        case SingleWaveModel::IsobeHorikawa: {
+            MonocroWaveResult m = MonocroWave(s.h, s.H, s.T, s.m, c);
+            r.lines = std::move(m.lines);
+            r.values.push_back(
+                {"corrected_velocity_range", "流速全振幅Uac", m.Uac, "m/s", fixed73(m.Uac)});
+            r.values.push_back(
+                {"onshore_max_velocity", "岸向最大流速", m.Umax, "m/s", fixed73(m.Umax)});
+            r.values.push_back({"breaker_height", "砕波波高Hb", m.Hb, "m", fixed73(m.Hb)});
+            if (!m.breaking) {
+                r.values.push_back(
+                    {"deep_water_height", "換算沖波波高H0", m.H0, "m", fixed73(m.H0)});
+                r.values.push_back({"onshore_duration", "岸向流速継続時間", m.onshoreDuration, "s",
+                                    formatFixed(m.onshoreDuration, 5, 2)});
+            }
+            break;
+        }
+        case SingleWaveModel::Waveform:
+            runWaveform(in, s, c, r);
+            break;
+        case SingleWaveModel::Soulsby: {
+            const SoulsbyResult u = SoulsbyGeneralModel(s.h, s.H, s.T * c.RTp, c);
+            const auto f53 = [](double x) { return formatFixed(x, 5, 3); };
+            r.lines.emplace_back("⚫スペクトルの積分に基づく方法");
+            r.addLineValue({"urms", "Urms", u.Urms, "m/s", f53(u.Urms)},
+                           "Urms =" + f53(u.Urms) + " m/s");
+            const double ua = std::sqrt(2.0) * u.Urms;
+            r.addLineValue({"ua_rms", "Ua_rms", ua, "m/s", f53(ua)}, "Ua_rms =" + f53(ua) + " m/s");
+            r.addLineValue({"ua_s", "Ua_s", u.Us, "m/s", f53(u.Us)}, "Ua_s =" + f53(u.Us) + " m/s");
+            break;
+        }
+        case SingleWaveModel::Excursion: {
+            const double A = ExcursionAmplitude(s.h, s.H, s.T * c.RTp, c);
+            addFixedLine(r, "excursion_amplitude", "底面軌道振幅", A, "m", "底面軌道振幅：", "m");
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+BottomVelocityResult runBottomVelocity(const BottomVelocityInputs& inputs,
+                                       const CoefficientSet& coefficients, Prompts&) {
+    BottomVelocityResult result;
+    recordFailure(result, [&] {
+        FpGuard guard;
+        calculate(inputs, coefficients, result);
+        guard.check();
+    });
+    return result;
+}
+
+CalculationResult runBreakingPointVelocity(const BottomVelocityInputs& inputs,
+                                           const CoefficientSet& c, Prompts&) {
+    CalculationResult r;
+    recordFailure(r, [&] {
+        FpGuard guard;
+        const WaveSite s = readSite(inputs, false);
+        const BreakingPointVelocities v = BreakingPointVelocitiesAt(s.h, s.T, s.m, c);
+        guard.check();
+        r.lines.push_back("⚫砕波波高による最大底面軌道流速の推定");
+        r.addLineValue({"breaker_height", "砕波波高Hb", v.Hb, "m", fixed73(v.Hb)},
+                       "砕波波高Hb =" + fixed73(v.Hb) + "m");
+        r.addLineValue(
+            {"surf_similarity", "surf similarity parameter ξb", v.xib, "",
+             formatPattern(v.xib, "0.0")},
+            "surf similarity parameter ξb=" + formatPattern(v.xib, "0.0") + BreakerTypeText(v.xib));
+        r.lines.push_back("砕波点での底面最大流速");
+        addFixedLine(r, "van_dorn", "Van Dorn (1978)", v.vanDorn, "m/s",
+                     "Van Dorn (1978)の式による推定：", "m/s");
+        addFixedLine(r, "hedges_kirkgoz", "Hedges & Kirkgoz (1981)", v.hedgesKirkgoz, "m/s",
+                     "Hedges & Kirkgoz (1981)の式による推定：", "m/s");
+        addFixedLine(r, "denny", "Denny (1995)", v.denny, "m/s", "Denny(1995)の式による推定：",
+                     "m/s");
+        addFixedLine(r, "design_manual", "漁港・漁場の施設の設計参考図書(2015年版)", v.designManual,
+                     "m/s", "漁港・漁場の施設の設計参考図書(2015年版)による推定：", "m/s");
+    });
+    return r;
+}
+
+}  // namespace nagiro

@@ -1,0 +1,116 @@
+#pragma once
+// The near-bed orbital velocity of one wave (each model) and at the breaking point, held
+// headless: the desktop tab "底面軌道流速" and `nagiro-cli velocity` / `nagiro-cli
+// breaking-velocity` run it.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/prompts.h"
+#include "controllers/calculation_result.h"
+#include "controllers/input_descriptor.h"
+#include "settings/coefficient_set.h"
+#include "velocity/abreu_waveform.h"
+#include "velocity/bottom_velocity.h"
+
+namespace nagiro {
+
+// The single-wave models.
+enum class SingleWaveModel {
+    Airy = 0,           // linear amplitude
+    IsobeHorikawa = 1,  // MonocroWave with Shuto's shoaling
+    Waveform = 2,       // waveform parameters and the velocity series
+    Soulsby = 3,        // spectral r.m.s. and significant velocity (H is Hs, Tp = T·RTp)
+    Excursion = 4,      // bottom excursion amplitude (H is Hrms, Tp = T·RTp)
+};
+
+struct BottomVelocityInputs {
+    std::string depth = "10";    // EditDepth3, h (m)
+    std::string slope = "0";     // EditSL, tanβ (–)
+    std::string height = "2";    // EditH, H (m)
+    std::string period = "8";    // EditT, T (s)
+    std::string points = "500";  // output points n of the velocity series
+    SingleWaveModel model = SingleWaveModel::Waveform;
+    WaveFormModelChoice waveFormModel =
+        WaveFormModelChoice::Elfrink2006;  // RadioGroupWaveFormModel
+    int velocityFormModel = 1;             // RadioGroupVelocityFormModel: 0 Elfrink, 1 Abreu
+    AbreuFitTarget fitTarget = AbreuFitTarget::CrestTime;  // RadioGroupFittingData_Abreu
+    bool startsAtUpCrossing = true;                        // 波形の始点
+};
+
+inline const TextInput<BottomVelocityInputs> kBottomVelocityTextInputs[] = {
+    {"depth", "水深(m)： ", "EditDepth3", "depth", "m", "water depth h (m)",
+     &BottomVelocityInputs::depth},
+    {"slope", "海底勾配： ", "EditSL", "slope", "", "bottom slope tanβ",
+     &BottomVelocityInputs::slope},
+    {"height", "波高(m)： ", "EditH", "wave height", "m",
+     "wave height H (m); Hs for the spectral model, Hrms for the excursion",
+     &BottomVelocityInputs::height},
+    {"period", "周期(s)： ", "EditT", "wave period", "s",
+     "wave period T (s); the spectral models take Tp = T·RTp", &BottomVelocityInputs::period},
+    {"points", "出力点数", "EditOutputNumPoint", nullptr, "",
+     "points n of the velocity series over one period (waveform model)",
+     &BottomVelocityInputs::points},
+};
+
+inline constexpr const char* kSingleWaveModelCaptions[] = {
+    "微小振幅波理論", "磯部・堀川(1981)", "波形パラメータモデル", "Soulsby (1987)のスペクトル法",
+    "底面軌道振幅"};
+inline constexpr const char* kSingleWaveModelNames[] = {"airy", "isobe-horikawa", "waveform",
+                                                        "soulsby", "excursion"};
+inline constexpr const char* kWaveFormModelCaptions[] = {"Elfrink et al. (2006)",
+                                                         "Airy-Elfrink Model"};
+inline constexpr const char* kWaveFormModelNames[] = {"elfrink", "airy-elfrink"};
+inline constexpr const char* kVelocityFormCaptions[] = {"Elfrink et al. (2006)",
+                                                        "Abreu et al. (2010)"};
+inline constexpr const char* kVelocityFormNames[] = {"elfrink", "abreu"};
+inline constexpr const char* kFitTargetCaptions[] = {"Elfrink et al.のu", "tmax", "tmin"};
+inline constexpr const char* kFitTargetNames[] = {"u", "tmax", "tmin"};
+inline constexpr const char* kWaveStartCaptions[] = {"ゼロアップクロス点", "ゼロダウンクロス点"};
+inline constexpr const char* kWaveStartNames[] = {"up", "down"};
+
+inline const ChoiceInput<BottomVelocityInputs> kBottomVelocityChoices[] = {
+    {"model", "モデル", "model", kSingleWaveModelCaptions, kSingleWaveModelNames,
+     "airy (linear amplitude), isobe-horikawa (single nonlinear wave), waveform (Elfrink "
+     "parameters and velocity series), soulsby (spectral r.m.s. velocity), excursion (spectral "
+     "excursion amplitude)",
+     [](const BottomVelocityInputs& in) { return static_cast<int>(in.model); },
+     [](BottomVelocityInputs& in, int i) { in.model = static_cast<SingleWaveModel>(i); }},
+    {"parameters", "波形パラメータモデル", "RadioGroupWaveFormModel", kWaveFormModelCaptions,
+     kWaveFormModelNames, "waveform parameter model",
+     [](const BottomVelocityInputs& in) { return static_cast<int>(in.waveFormModel); },
+     [](BottomVelocityInputs& in, int i) {
+         in.waveFormModel = static_cast<WaveFormModelChoice>(i);
+     }},
+    {"form", "流速波形モデル", "RadioGroupVelocityFormModel", kVelocityFormCaptions,
+     kVelocityFormNames, "velocity waveform: joined sinusoids or Abreu's closed form",
+     [](const BottomVelocityInputs& in) { return in.velocityFormModel; },
+     [](BottomVelocityInputs& in, int i) { in.velocityFormModel = i; }},
+    {"fit", "モデルへの当てはめ対象", "RadioGroupFittingData_Abreu", kFitTargetCaptions,
+     kFitTargetNames,
+     "what Abreu's form is fitted to: the Elfrink series, the crest or trough time",
+     [](const BottomVelocityInputs& in) { return static_cast<int>(in.fitTarget); },
+     [](BottomVelocityInputs& in, int i) { in.fitTarget = static_cast<AbreuFitTarget>(i); }},
+    {"start", "波形の始点", "RadioGroupWaveStart", kWaveStartCaptions, kWaveStartNames,
+     "the cycle starts at the zero up-crossing or down-crossing of the velocity",
+     [](const BottomVelocityInputs& in) { return in.startsAtUpCrossing ? 0 : 1; },
+     [](BottomVelocityInputs& in, int i) { in.startsAtUpCrossing = i == 0; }},
+};
+
+struct BottomVelocityResult : CalculationResult {
+    WaveformParameters parameters;  // the waveform model
+    std::vector<double> t, u, a;    // the velocity series (s, m/s, m/s²); a with Abreu only
+};
+
+// Reads the fields, runs the chosen model and writes its lines and values. A failure is
+// recorded with the lines written before it.
+BottomVelocityResult runBottomVelocity(const BottomVelocityInputs& inputs,
+                                       const CoefficientSet& coefficients, Prompts& prompts);
+
+// "砕波波高からの推定": the breaker height and type at the tab's depth, period and slope and the
+// five velocities at the bed of the breaking point (the height field is not read).
+CalculationResult runBreakingPointVelocity(const BottomVelocityInputs& inputs,
+                                           const CoefficientSet& coefficients, Prompts& prompts);
+
+}  // namespace nagiro

@@ -1,0 +1,153 @@
+#include "controllers/bottom_velocity_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "format/number_format.h"
+#include "gui/recording_prompts.h"
+#include "settings/coefficient_editor.h"
+#include "velocity/breaking_velocity.h"
+#include "velocity/spectral_velocity.h"
+
+namespace nagiro {
+namespace {
+
+CoefficientSet standardSet() {
+    return CoefficientEditor().coefficients();
+}
+
+BottomVelocityResult run(const BottomVelocityInputs& in) {
+    std::vector<std::string> log;
+    testing::RecordingPrompts prompts(&log);
+    return runBottomVelocity(in, standardSet(), prompts);
+}
+
+const ResultValue* value(const CalculationResult& r, const std::string& key) {
+    for (const auto& v : r.values) {
+        if (v.key == key)
+            return &v;
+    }
+    return nullptr;
+}
+
+TEST(BottomVelocityController, WaveformLinesAtTheTabDefaults) {
+    BottomVelocityInputs in;  // h 10, tanβ 0, H 2, T 8, Elfrink parameters, Abreu on tmax
+    const BottomVelocityResult r = run(in);
+    ASSERT_EQ(r.failure, "");
+    const auto w = ElfrinkModel_Rev2(10, 2, 8, 0, true, standardSet());
+    ASSERT_TRUE(w);
+    const auto f = [](double x) { return formatFixed(x, 7, 3); };
+    const std::vector<std::string> head = {"⚫単一波による底面軌道流速",
+                                           "Elfrinkモデル(Elfrink et al.2006)",
+                                           "  流速全振幅Umax-Umin：" + f(w->Uf) + "m/s",
+                                           "　Umax：" + f(w->Uc) + "m/s",
+                                           "　Umin：" + f(-w->UT) + "m/s",
+                                           "　Umax/(Umax-Umin) = " + f(w->Uc / w->Uf),
+                                           "　Tmax = " + f(w->Tc) + "s",
+                                           "　Tz = " + f(w->Tz) + "s",
+                                           "　Tmin = " + f(w->Tt) + "s",
+                                           "　2Tmax/T = " + f(2 * w->Tc / 8)};
+    ASSERT_GE(r.lines.size(), head.size() + 5);
+    EXPECT_EQ(std::vector<std::string>(r.lines.begin(), r.lines.begin() + 10), head);
+    EXPECT_EQ(r.lines[10], "Abreu et al. (2010)のモデル");
+    EXPECT_EQ(r.lines[11].rfind("  Umax/(Umax-Umin)=", 0), 0u);
+    EXPECT_EQ(r.lines.back().rfind("  Tmax=", 0), 0u);
+    // Fitted to the crest time, Abreu's crest falls at Elfrink's Tc.
+    EXPECT_NEAR(value(r, "abreu_crest_time")->value, w->Tc, 1e-9);
+    EXPECT_EQ(r.u.size(), 501u);
+    EXPECT_EQ(r.a.size(), 501u);
+    EXPECT_EQ(value(r, "velocity_range")->value, w->Uf);
+}
+
+TEST(BottomVelocityController, EveryModelAndTarget) {
+    struct Case {
+        SingleWaveModel model;
+        int form;
+        AbreuFitTarget fit;
+        bool up;
+        const char* key;
+    };
+    const Case cases[] = {
+        {SingleWaveModel::Airy, 1, AbreuFitTarget::CrestTime, true, "airy_amplitude"},
+        {SingleWaveModel::IsobeHorikawa, 1, AbreuFitTarget::CrestTime, true,
+         "onshore_max_velocity"},
+        {SingleWaveModel::Waveform, 0, AbreuFitTarget::CrestTime, true, "crest_velocity"},
+        {SingleWaveModel::Waveform, 1, AbreuFitTarget::Series, true, "acceleration_skewness"},
+        {SingleWaveModel::Waveform, 1, AbreuFitTarget::TroughTime, false, "abreu_crest_time"},
+        {SingleWaveModel::Waveform, 1, AbreuFitTarget::CrestTime, false, "abreu_crest_time"},
+        {SingleWaveModel::Soulsby, 1, AbreuFitTarget::CrestTime, true, "ua_s"},
+        {SingleWaveModel::Excursion, 1, AbreuFitTarget::CrestTime, true, "excursion_amplitude"},
+    };
+    for (const Case& c : cases) {
+        BottomVelocityInputs in;
+        in.slope = "0.02";
+        in.model = c.model;
+        in.velocityFormModel = c.form;
+        in.fitTarget = c.fit;
+        in.startsAtUpCrossing = c.up;
+        const BottomVelocityResult r = run(in);
+        EXPECT_EQ(r.failure, "") << c.key;
+        const ResultValue* v = value(r, c.key);
+        ASSERT_NE(v, nullptr) << c.key;
+        EXPECT_GT(v->value, 0) << c.key;
+    }
+}
+
+TEST(BottomVelocityController, SoulsbyTakesThePeakPeriodOfTheSet) {
+    BottomVelocityInputs in;
+    in.model = SingleWaveModel::Soulsby;
+    const BottomVelocityResult r = run(in);
+    const CoefficientSet c = standardSet();
+    const SoulsbyResult u = SoulsbyGeneralModel(10, 2, 8 * c.RTp, c);
+    EXPECT_EQ(value(r, "urms")->value, u.Urms);
+    EXPECT_EQ(r.lines.front(), "⚫スペクトルの積分に基づく方法");
+    EXPECT_EQ(r.lines[1], "Urms =" + formatFixed(u.Urms, 5, 3) + " m/s");
+}
+
+TEST(BottomVelocityController, FieldThatIsNotANumberStopsBeforeAnyLine) {
+    BottomVelocityInputs in;
+    in.period = "x";
+    const BottomVelocityResult r = run(in);
+    EXPECT_EQ(r.failure, "'x' は浮動小数点数ではありません");
+    EXPECT_EQ(r.failureInput, "period");
+    EXPECT_TRUE(r.lines.empty());
+}
+
+TEST(BottomVelocityController, ModelOutsideItsRangeStops) {
+    BottomVelocityInputs in;
+    in.depth = "50";
+    in.period = "2";
+    in.height = "1";
+    const BottomVelocityResult r = run(in);
+    EXPECT_EQ(r.failure, "不正な浮動小数点数演算命令");
+}
+
+TEST(BreakingPointVelocity, LinesAsTheTabShowsThem) {
+    BottomVelocityInputs in;
+    in.depth = "3";
+    in.slope = "0.05";
+    in.height = "not read";
+    std::vector<std::string> log;
+    testing::RecordingPrompts prompts(&log);
+    const CoefficientSet c = standardSet();
+    const CalculationResult r = runBreakingPointVelocity(in, c, prompts);
+    ASSERT_EQ(r.failure, "");
+    const BreakingPointVelocities v = BreakingPointVelocitiesAt(3, 8, 0.05, c);
+    const auto f = [](double x) { return formatFixed(x, 7, 3); };
+    const std::vector<std::string> expected = {
+        "⚫砕波波高による最大底面軌道流速の推定",
+        "砕波波高Hb =" + f(v.Hb) + "m",
+        "surf similarity parameter ξb=" + formatPattern(v.xib, "0.0") + BreakerTypeText(v.xib),
+        "砕波点での底面最大流速",
+        "Van Dorn (1978)の式による推定：" + f(v.vanDorn) + "m/s",
+        "Hedges & Kirkgoz (1981)の式による推定：" + f(v.hedgesKirkgoz) + "m/s",
+        "Denny(1995)の式による推定：" + f(v.denny) + "m/s",
+        "漁港・漁場の施設の設計参考図書(2015年版)による推定：" + f(v.designManual) + "m/s"};
+    EXPECT_EQ(r.lines, expected);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+}  // namespace nagiro
