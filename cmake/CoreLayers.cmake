@@ -10,10 +10,11 @@ set(NAGIRO_CORE_LAYERS
   "distributions|distributions|numerics"
   "shoaling|shoaling|breaking,distributions"
   "velocity|velocity|shoaling,spectra"
+  "sediment|sediment|velocity"
   "random|random|common"
   "timeseries|timeseries|common"
   "wavetrain|wavetrain|random,timeseries"
-  "controllers|controllers|velocity,shoaling,spectra,random,timeseries,wavetrain"
+  "controllers|controllers|sediment,velocity,shoaling,spectra,random,timeseries,wavetrain"
 )
 
 # Splits one entry of NAGIRO_CORE_LAYERS into the variables name, folders and deps (lists).

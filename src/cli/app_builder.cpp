@@ -38,6 +38,8 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addBreakingVelocityCommand(app, context, streams);
     addMaxVelocityCommand(app, context, streams);
     addWavesCommand(app, context, streams);
+    addSedimentCommand(app, context, streams);
+    addQuarryRockCommand(app, context, streams);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ void addVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 void addBreakingVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 void addMaxVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 void addWavesCommand(CLI::App& app, CliContext& context, Streams streams);
+void addSedimentCommand(CLI::App& app, CliContext& context, Streams streams);
+void addQuarryRockCommand(CLI::App& app, CliContext& context, Streams streams);
 
 // Builds the whole command line (used by main and by the tests).
 void buildApp(CLI::App& app, CliContext& context, Streams streams);
@@ -82,6 +85,33 @@ void addBatchOption(CLI::App* cmd, std::string& path);
 // Runs the batch of path when it is set; returns false when there is none.
 bool runBatchIfGiven(const std::string& subcommand, const std::string& path,
                      const CliContext& context, Streams streams);
+
+// A subcommand that runs one controller on its inputs as given: the options of the
+// descriptors, --batch, and run(inputs, coefficients, prompts) reported.
+template <typename Inputs, typename Run>
+void addControllerCommand(CLI::App& app, CliContext& context, Streams streams, const char* name,
+                          const char* description, std::span<const TextInput<Inputs>> texts,
+                          std::span<const ChoiceInput<Inputs>> choices,
+                          std::span<const FlagInput<Inputs>> flags, Run run) {
+    struct Options {
+        Inputs inputs;
+        std::string batch;
+    };
+    auto opt = std::make_shared<Options>();
+    CLI::App* cmd = app.add_subcommand(name, description);
+    addInputOptions<Inputs>(cmd, opt->inputs, texts, choices, flags);
+    addBatchOption(cmd, opt->batch);
+    cmd->callback([opt, &context, streams, name, texts, choices, flags, run] {
+        if (runBatchIfGiven(name, opt->batch, context, streams))
+            return;
+        ScriptedPrompts prompts(streams.err, context.answer == "yes");
+        RunReport report;
+        report.coefficients = context.loadCoefficients().coefficients();
+        reportInputs<Inputs>(report, opt->inputs, texts, choices, flags);
+        report.result = run(opt->inputs, report.coefficients, prompts);
+        deliverReport(context, streams, report);
+    });
+}
 
 // Parses and runs; returns the exit status (0 success, 1 calculation error, 2 usage error).
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -19,6 +19,8 @@
 #include "max_velocity_waveform_dialog.h"
 #include "header_dialog.h"
 #include "qt_prompts.h"
+#include "quarry_rock_dialog.h"
+#include "sediment_window.h"
 #include "settings/ini_file.h"
 #include "steady_wave_tab.h"
 #include "table_window.h"
@@ -81,6 +83,15 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     tableWindow_ = new TableWindow(this);
     context_.table = tableWindow_;
     helpViewer_ = new HelpViewer(this);
+    sedimentWindow_ = new SedimentWindow(&context_, this);
+    coefficients_.attachSection(CarriedSection::SandDrift, sedimentWindow_);
+    connect(sedimentWindow_, &SedimentWindow::helpRequested, this, &MainWindow::openHelpTopic);
+    connect(sedimentWindow_, &SedimentWindow::coefficientDialogRequested, this, [this](int page) {
+        dialogOpener_ = nullptr;
+        openCoefficientDialog(page);
+    });
+    quarryRockDialog_ = new QuarryRockDialog(&coefficients_, &context_.prompts, this);
+    connect(quarryRockDialog_, &QuarryRockDialog::helpRequested, this, &MainWindow::openHelpTopic);
     maxVelocityDialog_ = new MaxVelocityWaveformDialog(&coefficients_, &context_.prompts, this);
     connect(coefficientDialog_, &CoefficientDialog::helpRequested, this,
             &MainWindow::openHelpTopic);
@@ -131,9 +142,12 @@ void MainWindow::buildMenus() {
 
     QMenu* tools = bar->addMenu("ツール(&T)");
     pending(tools->addAction("波の浅水変形(&H)"));
-    pending(tools->addAction("底質粒子の移動(&S)"));
-    pending(tools->addAction("砂の移動限界水深(&C)"));
-    pending(tools->addAction("割石の安定質量と被害率(&Q)"));
+    connect(tools->addAction("底質粒子の移動(&S)"), &QAction::triggered, this,
+            [this] { sedimentWindow_->openPage(1); });
+    connect(tools->addAction("砂の移動限界水深(&C)"), &QAction::triggered, this,
+            [this] { sedimentWindow_->openPage(0); });
+    connect(tools->addAction("割石の安定質量と被害率(&Q)"), &QAction::triggered, this,
+            &MainWindow::openQuarryRock);
     connect(tools->addAction("最大流速波形の計算(&U)"), &QAction::triggered, this,
             &MainWindow::openMaxVelocityWaveform);
     tools->addSeparator();
@@ -185,7 +199,8 @@ void MainWindow::buildToolBar() {
     };
     button("profile", "地形断面データの作成")->setEnabled(false);
     button("shoaling", "波の浅水変形")->setEnabled(false);
-    button("sediment", "底質粒子の移動")->setEnabled(false);
+    connect(button("sediment", "底質粒子の移動"), &QAction::triggered, this,
+            [this] { sedimentWindow_->openPage(1); });
     bar->addSeparator();
     connect(button("calculate", "計算の実行"), &QAction::triggered, this, &MainWindow::calculate);
     bar->addSeparator();
@@ -236,6 +251,11 @@ void MainWindow::openHelpTopic(const QString& topic) {
     QWindow* owner = (modal != nullptr ? modal : this)->windowHandle();
     if (QWindow* viewer = helpViewer_->windowHandle(); viewer != nullptr && owner != nullptr)
         viewer->setTransientParent(owner);
+}
+
+void MainWindow::openQuarryRock() {
+    quarryRockDialog_->setSettingsPath(iniFL_);
+    quarryRockDialog_->exec();
 }
 
 void MainWindow::showAbout() {

@@ -26,6 +26,8 @@ class SteadyWaveTabWidget;
 class BreakerTab;
 class GraphWindow;
 class TableWindow;
+class SedimentWindow;
+class QuarryRockDialog;
 class MaxVelocityWaveformDialog;
 class HeaderDialog;
 
@@ -60,6 +62,8 @@ class MainWindow : public QMainWindow {
     AboutBox* aboutBox() const { return aboutBox_; }
     GraphWindow* graphWindow() const { return graphWindow_; }
     TableWindow* tableWindow() const { return tableWindow_; }
+    SedimentWindow* sedimentWindow() const { return sedimentWindow_; }
+    QuarryRockDialog* quarryRockDialog() const { return quarryRockDialog_; }
     MaxVelocityWaveformDialog* maxVelocityWaveformDialog() const { return maxVelocityDialog_; }
     // The one time-series data set of the program, shared by the tools, and its header dialog.
     SdfDataSet& dataSet() { return dataSet_; }
@@ -77,6 +81,8 @@ class MainWindow : public QMainWindow {
     // Opens the coefficient dialog (modal) on page (-1: the page last shown).
     void openCoefficientDialog(int page = -1);
     void showAbout();
+    // The quarry-rock dialog, modal.
+    void openQuarryRock();
     // Tools: "最大流速波形の計算(&U)", shown without blocking the main window.
     void openMaxVelocityWaveform();
 
@@ -112,6 +118,8 @@ class MainWindow : public QMainWindow {
     TableWindow* tableWindow_ = nullptr;
     HeaderDialog* headerDialog_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
+    SedimentWindow* sedimentWindow_ = nullptr;
+    QuarryRockDialog* quarryRockDialog_ = nullptr;
     MaxVelocityWaveformDialog* maxVelocityDialog_ = nullptr;
     CalculationTab* dialogOpener_ = nullptr;
 };

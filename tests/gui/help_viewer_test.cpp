@@ -16,7 +16,7 @@ namespace {
 TEST(HelpPages, EveryPageLinksOnlyToExistingPages) {
     HelpViewer::hasTopic("index");  // registers the pages
     QStringList pages = QDir(":/help").entryList({"*.html"});
-    ASSERT_EQ(pages.size(), 19);
+    ASSERT_EQ(pages.size(), 21);
     QRegularExpression link(R"(href="([^"#]+))");
     QRegularExpression japanese(R"([\x{3040}-\x{30FF}\x{4E00}-\x{9FFF}])");
     for (const QString& page : pages) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/calc_error.h"
+#include "common/field_parse.h"
 #include "settings/ini_file.h"
 
 namespace nagiro {
@@ -69,6 +70,14 @@ auto readInput(const Inputs& inputs, std::string Inputs::*member,
         }
         throw;
     }
+}
+
+// readInput of a decimal field.
+template <typename Inputs>
+double readFloatInput(const Inputs& inputs, std::string Inputs::*member,
+                      std::span<const TextInput<Inputs>> texts) {
+    return readInput<Inputs>(inputs, member, texts,
+                             [](std::string_view t) { return readFloat(t); });
 }
 
 // Reads the kept inputs of section, keeping the held text for whatever is missing.
