@@ -35,6 +35,7 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addVelocityCommand(app, context, streams);
     addBreakingVelocityCommand(app, context, streams);
     addMaxVelocityCommand(app, context, streams);
+    addCompareCommand(app, context, streams);
 }
 
 namespace {

@@ -26,6 +26,7 @@ void addShoalingCommand(CLI::App& app, CliContext& context, Streams streams);
 void addVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 void addBreakingVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 void addMaxVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
+void addCompareCommand(CLI::App& app, CliContext& context, Streams streams);
 
 // Builds the whole command line (used by main and by the tests).
 void buildApp(CLI::App& app, CliContext& context, Streams streams);
