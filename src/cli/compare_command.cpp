@@ -26,11 +26,11 @@ nlohmann::json comparisonJson(const TheoryComparisonResult& r) {
                             {"reasons", c.reasons}});
     }
     nlohmann::json j = {{"theories", theories}};
-    j["recommended"] = r.recommended ? nlohmann::json(kWaveTheoryNames[static_cast<int>(
-                                           *r.recommended)])
-                                     : nlohmann::json(nullptr);
-    j["spread_percent"] = r.spreadPercent ? nlohmann::json(*r.spreadPercent)
-                                          : nlohmann::json(nullptr);
+    j["recommended"] = r.recommended
+                           ? nlohmann::json(kWaveTheoryNames[static_cast<int>(*r.recommended)])
+                           : nlohmann::json(nullptr);
+    j["spread_percent"] =
+        r.spreadPercent ? nlohmann::json(*r.spreadPercent) : nlohmann::json(nullptr);
     j["diagram_point"] = {{"depth_over_gT2", r.point.depth}, {"height_over_gT2", r.point.height}};
     return j;
 }

@@ -14,8 +14,8 @@ namespace nagiro::cli {
 namespace {
 
 TEST(CliCompare, JsonCarriesVerdictsAndReasonsAsFields) {
-    const CliRun r = run({"compare", "--format", "json", "--depth", "10", "--period", "4",
-                          "--height", "0.5"});
+    const CliRun r =
+        run({"compare", "--format", "json", "--depth", "10", "--period", "4", "--height", "0.5"});
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
     const auto& theories = j.at("comparison").at("theories");
@@ -38,11 +38,13 @@ TEST(CliCompare, JsonCarriesVerdictsAndReasonsAsFields) {
 TEST(CliCompare, TextShowsTheTableAndTheRecommendation) {
     const CliRun r = run({"compare"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("項目\t微小振幅波理論\t５次ストークス波理論\t５次クノイド波理論\tフーリエ近似法"
-                         "\t差 (%)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("項目\t微小振幅波理論\t５次ストークス波理論\t５次クノイド波理論\tフーリエ近似法"
+                   "\t差 (%)\n"),
+        std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("判定\t適用範囲外\t適用範囲内\t適用範囲外\t適用範囲内"), std::string::npos);
+    EXPECT_NE(r.out.find("判定\t適用範囲外\t適用範囲内\t適用範囲外\t適用範囲内"),
+              std::string::npos);
     EXPECT_NE(r.out.find("推奨する理論: フーリエ近似法\n"), std::string::npos);
 }
 

@@ -36,26 +36,24 @@ double linearCelerity(double T, double d, double g) {
 double secondOrderCrestCorrection(double k, double d, double H) {
     const double kd = k * d;
     // cosh kd·(2 + cosh 2kd)/sinh³ kd tends to 2 in deep water, where it would overflow.
-    const double shape = kd > 20.0 ? 2.0
-                                   : std::cosh(kd) * (2.0 + std::cosh(2.0 * kd)) /
-                                         std::pow(std::sinh(kd), 3);
+    const double shape =
+        kd > 20.0 ? 2.0 : std::cosh(kd) * (2.0 + std::cosh(2.0 * kd)) / std::pow(std::sinh(kd), 3);
     return k * H / 8.0 * shape;
 }
 
 std::vector<std::string> waveDefects(const SteadyWaveOutputs& out, double Clinear) {
     std::vector<std::string> reasons;
     if (out.eta_max <= 0 || out.eta_min >= 0)
-        reasons.push_back("波峰または波谷が静水面の反対側にあります(ηmax = " +
-                          formatFixed(out.eta_max, 15, 3) +
-                          " m, ηmin = " + formatFixed(out.eta_min, 15, 3) + " m)");
+        reasons.push_back(
+            "波峰または波谷が静水面の反対側にあります(ηmax = " + formatFixed(out.eta_max, 15, 3) +
+            " m, ηmin = " + formatFixed(out.eta_min, 15, 3) + " m)");
     else if (out.eta_max < -out.eta_min)
-        reasons.push_back("波峰が波谷より低くなっています(ηmax = " +
-                          formatFixed(out.eta_max, 15, 3) + " m < |ηmin| = " +
-                          formatFixed(-out.eta_min, 15, 3) + " m)");
+        reasons.push_back(
+            "波峰が波谷より低くなっています(ηmax = " + formatFixed(out.eta_max, 15, 3) +
+            " m < |ηmin| = " + formatFixed(-out.eta_min, 15, 3) + " m)");
     if (std::fabs(out.C / Clinear - 1.0) > kCelerityDeviationLimit)
-        reasons.push_back("波速 C = " + formatFixed(out.C, 15, 3) +
-                          " m/s が微小振幅波の波速 " + formatFixed(Clinear, 15, 3) +
-                          " m/s から大きく離れています");
+        reasons.push_back("波速 C = " + formatFixed(out.C, 15, 3) + " m/s が微小振幅波の波速 " +
+                          formatFixed(Clinear, 15, 3) + " m/s から大きく離れています");
     if (out.Umax >= out.C)
         reasons.push_back("波峰下の水平流速 Umax = " + formatFixed(out.Umax, 15, 3) +
                           " m/s が波速を超えています");
@@ -103,8 +101,8 @@ void judgeSolved(TheoryColumn& col, const WaveCase& w) {
     col.heightRatio = w.H / (w.d * WaveBreakingLimit(L / w.d));
     col.verdict = Verdict::Applicable;
     if (col.heightRatio > 1.0)
-        col.reasons.push_back("砕波限界を超えています(H/Hmax = " +
-                              formatFixed(col.heightRatio, 15, 3) + ")");
+        col.reasons.push_back(
+            "砕波限界を超えています(H/Hmax = " + formatFixed(col.heightRatio, 15, 3) + ")");
     for (std::string& r : waveDefects(col.outputs, w.Clinear))
         col.reasons.push_back(std::move(r));
     if (!col.reasons.empty())
@@ -198,8 +196,8 @@ void runCnoidal(TheoryColumn& col, const WaveCase& w, double Ur, int definition,
     });
 }
 
-void runFourier(TheoryColumn& col, const WaveCase& w, int order,
-                const WaveGraphSettings& settings, std::vector<std::string>& warnings) {
+void runFourier(TheoryColumn& col, const WaveCase& w, int order, const WaveGraphSettings& settings,
+                std::vector<std::string>& warnings) {
     const StreamFunctionWaveResult wave = StreamFunctionWave(order, w.d, w.T, w.H, w.z, w.g);
     if (wave.solution.N > order)
         warnings.push_back(raisedOrderMessage(order, wave.solution.N));
@@ -283,9 +281,8 @@ void fillTable(TheoryComparisonResult& r) {
             spreadOf(applicable, reference != nullptr ? reference->outputs.*spec.member : 0.0);
         row.push_back(spread ? formatFixed(*spread, 15, 2) : "-");
         if (spread) {
-            r.values.push_back({std::string("spread_") + spec.key,
-                                std::string("差 ") + spec.label, *spread, "%",
-                                formatFixed(*spread, 15, 2)});
+            r.values.push_back({std::string("spread_") + spec.key, std::string("差 ") + spec.label,
+                                *spread, "%", formatFixed(*spread, 15, 2)});
             r.spreadPercent = std::max(r.spreadPercent.value_or(0.0), *spread);
         }
         r.grid.addRow(row);
@@ -297,8 +294,8 @@ void fillTable(TheoryComparisonResult& r) {
             row.push_back(c.solved ? formatFixed(c.*member, 15, decimals) : "-");
             if (c.solved)
                 r.values.push_back({std::string(theoryKey(c.theory)) + "_" + key,
-                                    std::string(theoryName(c.theory)) + " " + label, c.*member,
-                                    "", formatFixed(c.*member, 15, decimals)});
+                                    std::string(theoryName(c.theory)) + " " + label, c.*member, "",
+                                    formatFixed(c.*member, 15, decimals)});
         }
         row.push_back("");
         r.grid.addRow(row);
@@ -317,10 +314,10 @@ void fillTable(TheoryComparisonResult& r) {
         const double code = c.verdict == Verdict::Applicable   ? 1.0
                             : c.verdict == Verdict::OutOfRange ? 0.0
                                                                : -1.0;
-        r.values.push_back({std::string(theoryKey(c.theory)) + "_verdict",
-                            std::string(theoryName(c.theory)) + " 判定", code, "",
-                            std::string(verdictText(c.verdict)) +
-                                (text.empty() ? "" : ": " + text)});
+        r.values.push_back(
+            {std::string(theoryKey(c.theory)) + "_verdict",
+             std::string(theoryName(c.theory)) + " 判定", code, "",
+             std::string(verdictText(c.verdict)) + (text.empty() ? "" : ": " + text)});
     }
     verdicts.push_back("");
     reasons.push_back("");
@@ -332,8 +329,7 @@ void fillTable(TheoryComparisonResult& r) {
     r.values.push_back({"recommended_theory", "推奨する理論",
                         r.recommended ? static_cast<double>(*r.recommended) : -1.0, "", name});
     if (r.spreadPercent) {
-        r.lines.push_back("適用範囲内の理論間の差: " + formatFixed(*r.spreadPercent, 15, 2) +
-                          " %");
+        r.lines.push_back("適用範囲内の理論間の差: " + formatFixed(*r.spreadPercent, 15, 2) + " %");
         r.values.push_back({"spread", "適用範囲内の理論間の差", *r.spreadPercent, "%",
                             formatFixed(*r.spreadPercent, 15, 2)});
     } else {
@@ -421,8 +417,8 @@ ChartModel leMehauteDiagram(const DiagramPoint& point, const CoefficientSet& coe
     chart.items[1] = "砕波限界 H/gT²";
 
     ChartSeries& ursell = seriesAt(chart, 1);
-    styleSeries(ursell, chartRgb(0, 160, 0), "Ur = " + formatShortest(Ulim) +
-                                                 " (クノイド波｜ストークス波)");
+    styleSeries(ursell, chartRgb(0, 160, 0),
+                "Ur = " + formatShortest(Ulim) + " (クノイド波｜ストークス波)");
     diagramCurve(ursell, [&](double k, double x) -> std::optional<double> {
         const double L = 2.0 * kPi / k;
         const double y = Ulim * x * x * x / (L * L);
@@ -504,8 +500,8 @@ TheoryComparisonResult runTheoryComparison(const SteadyWaveInputs& inputs,
         w.z = number(&SteadyWaveInputs::calDepth);
         w.g = coefficients.Gravity;
         w.limitUr = coefficients.UrsellLimitCnoidal;
-        for (const auto& [value, option] : {std::pair{w.d, "depth"}, std::pair{w.T, "period"},
-                                            std::pair{w.H, "height"}}) {
+        for (const auto& [value, option] :
+             {std::pair{w.d, "depth"}, std::pair{w.T, "period"}, std::pair{w.H, "height"}}) {
             if (!(value > 0)) {
                 CalcError e("must be greater than 0");
                 e.setInput(option);
@@ -538,9 +534,8 @@ TheoryComparisonResult runTheoryComparison(const SteadyWaveInputs& inputs,
         const int definition = inputs.stokesApproximation;
         attempt(cols[0], [&] { runLinear(cols[0], w, coefficients, settings); });
         attempt(cols[1], [&] { runStokes(cols[1], w, status.Ur, definition, settings); });
-        attempt(cols[2], [&] {
-            runCnoidal(cols[2], w, status.Ur, definition, settings, result.cnoidalM);
-        });
+        attempt(cols[2],
+                [&] { runCnoidal(cols[2], w, status.Ur, definition, settings, result.cnoidalM); });
         attempt(cols[3], [&] { runFourier(cols[3], w, order, settings, result.warnings); });
         if (cols[3].verdict == Verdict::Applicable)
             result.recommended = WaveTheory::Fourier;

@@ -64,9 +64,9 @@ struct TheoryColumn {
     Verdict verdict = Verdict::NotSolved;
     std::vector<std::string> reasons;  // why out of range or not solved; the range met otherwise
     bool solved = false;
-    SteadyWaveOutputs outputs;  // valid when solved
-    double ursell = 0;          // H·L²/d³ with this theory's L
-    double heightRatio = 0;     // H/Hmax at this theory's L
+    SteadyWaveOutputs outputs;   // valid when solved
+    double ursell = 0;           // H·L²/d³ with this theory's L
+    double heightRatio = 0;      // H/Hmax at this theory's L
     std::vector<double> t, eta;  // the surface over one period (s, m), when solved
 };
 

@@ -71,8 +71,9 @@ TEST_P(DiagramTable, VerdictsAndRecommendationFollowTheRegions) {
             why += reason + " | ";
         EXPECT_EQ(col.verdict, expected[i]) << kWaveTheoryNames[i] << ": " << why;
         // A theory out of range or not solved always says why.
-        if (col.verdict != V::Applicable)
+        if (col.verdict != V::Applicable) {
             EXPECT_FALSE(col.reasons.empty()) << kWaveTheoryNames[i];
+        }
     }
     if (c.recommended == kNone) {
         EXPECT_FALSE(r.recommended.has_value());
@@ -80,12 +81,17 @@ TEST_P(DiagramTable, VerdictsAndRecommendationFollowTheRegions) {
         ASSERT_TRUE(r.recommended.has_value());
         EXPECT_EQ(static_cast<int>(*r.recommended), c.recommended);
     }
+    // Only a theory in its range is ever recommended.
+    if (r.recommended) {
+        EXPECT_EQ(r.columns[static_cast<size_t>(*r.recommended)].verdict, In);
+    }
     // Stokes and cnoidal theory never both apply: the Ursell limit divides them.
     EXPECT_FALSE(r.columns[1].verdict == In && r.columns[2].verdict == In);
     // The Ursell verdict is the status bar's.
-    if (r.columns[1].solved)
+    if (r.columns[1].solved) {
         EXPECT_EQ(mentions(r.columns[1], "クノイド波適用範囲"),
                   r.ursell > coefficients.UrsellLimitCnoidal);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, DiagramTable, ::testing::ValuesIn(kCases),
@@ -116,6 +122,21 @@ TEST(TheoryComparison, CnoidalWithoutRootIsNotSolvedAndNeverShowsItsCelerity) {
     EXPECT_EQ(r.recommended, WaveTheory::Fourier);
 }
 
+TEST(TheoryComparison, WithoutAFourierSolutionTheUrsellNumberChooses) {
+    // Order 0 cannot be solved: Stokes theory at the defaults (Ur = 15.1), cnoidal theory for
+    // the long wave in shallow water.
+    SteadyWaveInputs in = wave("10", "8", "3");
+    in.order = "0";
+    TheoryComparisonResult r = runTheoryComparison(in, CoefficientSet{});
+    EXPECT_EQ(r.columns[3].verdict, No);
+    EXPECT_TRUE(mentions(r.columns[3], "0 による浮動小数点数除算"));
+    EXPECT_EQ(r.recommended, WaveTheory::Stokes);
+    in = wave("2", "12", "0.5");
+    in.order = "0";
+    r = runTheoryComparison(in, CoefficientSet{});
+    EXPECT_EQ(r.recommended, WaveTheory::Cnoidal);
+}
+
 TEST(TheoryComparison, SpreadIsBetweenTheApplicableTheoriesOnly) {
     const TheoryComparisonResult r = runTheoryComparison(wave("10", "8", "3"), CoefficientSet{});
     // Stokes and Fourier apply; the defaults differ by about 0.3 % (Fourier against Stokes).
@@ -139,13 +160,13 @@ TEST(TheoryComparison, TableAsShown) {
     EXPECT_EQ(r.grid.rows[1][2], "73.206");
     EXPECT_EQ(r.grid.rows[7][0], "アーセル数 Ur");
     EXPECT_EQ(r.grid.rows[7][1], "15.1");
-    EXPECT_EQ(r.grid.rows[9],
-              (std::vector<std::string>{"判定", "適用範囲外", "適用範囲内", "適用範囲外",
-                                        "適用範囲内", ""}));
+    EXPECT_EQ(r.grid.rows[9], (std::vector<std::string>{"判定", "適用範囲外", "適用範囲内",
+                                                        "適用範囲外", "適用範囲内", ""}));
     EXPECT_EQ(r.grid.rows[10][0], "理由");
     EXPECT_NE(r.grid.rows[10][3].find("m = 0.46"), std::string::npos) << r.grid.rows[10][3];
     const std::vector<std::string> lines = {"Ur = 15.1(<40：ストークス波適用範囲)",
-                                            "砕波限界波高 = 6.562 m", "推奨する理論: フーリエ近似法"};
+                                            "砕波限界波高 = 6.562 m",
+                                            "推奨する理論: フーリエ近似法"};
     ASSERT_GE(r.lines.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(r.lines.begin(), r.lines.begin() + 3), lines);
     EXPECT_EQ(r.lines[3].rfind("適用範囲内の理論間の差: ", 0), 0u);
@@ -212,7 +233,7 @@ TEST(TheoryComparison, BadInputsStopWithTheirMessage) {
 
 TEST(SingleTheoryWarnings, UnphysicalWavesAreFlaggedWithTheirNumbersKept) {
     std::vector<std::string> log;
-    RecordingPrompts prompts(&log);  // answers No: the run goes on
+    testing::RecordingPrompts prompts(&log);  // answers No: the run goes on
     SteadyWaveInputs in = wave("10", "4", "0.5");
     in.theory = WaveTheory::Cnoidal;
     const SteadyWaveResult r = runSteadyWave(in, CoefficientSet{}, prompts);
