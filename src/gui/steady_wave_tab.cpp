@@ -179,6 +179,17 @@ void SteadyWaveTabWidget::compareTheories(bool diagram) {
     if (!result.grid.rows.empty()) {
         showGrid(result.grid);
         colourVerdicts(result);
+        // The reasons are long: the theory columns stay narrow enough for all four to show,
+        // and a cut cell shows its whole text as a tool tip.
+        constexpr int kWidestTheoryColumn = 200;
+        for (int c = 1; c < grid_->columnCount(); ++c)
+            grid_->setColumnWidth(c, std::min(grid_->columnWidth(c), kWidestTheoryColumn));
+        for (int r = 0; r < grid_->rowCount(); ++r) {
+            for (int c = 1; c < grid_->columnCount(); ++c) {
+                if (QTableWidgetItem* item = grid_->item(r, c))
+                    item->setToolTip(item->text());
+            }
+        }
     }
     if (graph != nullptr && !result.failed()) {
         graph->model() = diagram ? result.diagram : result.profiles;

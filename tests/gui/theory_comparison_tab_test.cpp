@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <cstdlib>
 
 #include "graph_window.h"
 #include "main_window.h"
@@ -80,17 +79,6 @@ TEST_F(TheoryComparisonTabTest, MenuShowsTheDiagramOnLogarithmicAxes) {
     EXPECT_TRUE(m.left.logarithmic);
     EXPECT_EQ(m.series.at(5).title, "この波");
     EXPECT_EQ(cell(*w, 9, 0), "判定");
-    if (const char* dir = std::getenv("NAGIRO_SCREENSHOT_DIR")) {
-        w->graphWindow()->resize(900, 650);
-        QApplication::processEvents();
-        w->graphWindow()->grab().save(QString(dir) + "/diagram.png");
-        w->findAction("理論の比較")->trigger();
-        QApplication::processEvents();
-        w->graphWindow()->grab().save(QString(dir) + "/profiles.png");
-        w->resize(1200, 600);
-        QApplication::processEvents();
-        w->grab().save(QString(dir) + "/table.png");
-    }
 }
 
 }  // namespace

@@ -370,12 +370,18 @@ void drawProfiles(TheoryComparisonResult& r) {
         if (!c.solved || c.t.empty())
             continue;
         styleSeries(s, kTheoryColours[i], theoryName(c.theory));
+        // Fourier and Stokes waves often coincide: the Fourier curve is dashed over the other.
+        if (c.theory == WaveTheory::Fourier)
+            s.lineStyle = LineStyle::Dash;
         s.x = c.t;
         s.y = c.eta;
     }
     chart.legend.visible = true;
     chart.OptimalAxis();
 }
+
+// The lowest H/gT² drawn: far below any wave of interest, so the curves end there.
+constexpr double kDiagramFloor = 1e-6;
 
 // A curve of the diagram over d/gT² from 1e-4 to 1: y(kd, d/gT²) gives H/gT², or nothing
 // where the curve is not drawn.
@@ -386,7 +392,7 @@ void diagramCurve(ChartSeries& s, Y y) {
         const double x = std::pow(10.0, -4.0 + 4.0 * i / kPoints);
         // With T = 1 s and g = 1 m/s² the depth is d/gT² itself: the curves are dimensionless.
         const double k = WaveNumber(1.0, x, 1.0);
-        if (const std::optional<double> v = y(k, x))
+        if (const std::optional<double> v = y(k, x); v && *v >= kDiagramFloor)
             s.add(x, *v);
     }
 }
@@ -448,7 +454,7 @@ ChartModel leMehauteDiagram(const DiagramPoint& point, const CoefficientSet& coe
         ChartSeries& s = seriesAt(chart, index);
         styleSeries(s, chartRgb(128, 128, 128), title);
         s.lineStyle = LineStyle::Dash;
-        s.add(x, 1e-5);
+        s.add(x, kDiagramFloor);
         s.add(x, breakingHeight(WaveNumber(1.0, x, 1.0), x));
         chart.items.resize(std::max(chart.items.size(), index + 2));
         chart.items[index + 1] = title;
@@ -473,7 +479,7 @@ ChartModel leMehauteDiagram(const DiagramPoint& point, const CoefficientSet& coe
     chart.bottom.automatic = chart.left.automatic = false;
     chart.bottom.minimum = std::min(1e-4, decade(point.depth, false));
     chart.bottom.maximum = std::max(1.0, decade(point.depth, true));
-    chart.left.minimum = std::min(1e-5, decade(point.height, false));
+    chart.left.minimum = std::min(kDiagramFloor, decade(point.height, false));
     chart.left.maximum = std::max(0.1, decade(point.height, true));
     chart.bottom.increment = chart.left.increment = 0;
     chart.legend.visible = true;
