@@ -40,6 +40,7 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addWavesCommand(app, context, streams);
     addSedimentCommand(app, context, streams);
     addQuarryRockCommand(app, context, streams);
+    addCompareCommand(app, context, streams);
 }
 
 namespace {

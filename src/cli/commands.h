@@ -32,6 +32,7 @@ void addMaxVelocityCommand(CLI::App& app, CliContext& context, Streams streams);
 void addWavesCommand(CLI::App& app, CliContext& context, Streams streams);
 void addSedimentCommand(CLI::App& app, CliContext& context, Streams streams);
 void addQuarryRockCommand(CLI::App& app, CliContext& context, Streams streams);
+void addCompareCommand(CLI::App& app, CliContext& context, Streams streams);
 
 // Builds the whole command line (used by main and by the tests).
 void buildApp(CLI::App& app, CliContext& context, Streams streams);

@@ -68,6 +68,8 @@ nlohmann::json reportJson(const RunReport& report) {
     j["lines"] = report.result.lines;
     if (!report.table.rows.empty())
         j["table"] = report.table.rows;
+    for (const auto& [name, value] : report.extra.items())
+        j[name] = value;
     return j;
 }
 

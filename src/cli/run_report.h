@@ -27,6 +27,8 @@ struct RunReport {
     // A table asked for on the command line (a plotted curve): text shows it first, CSV shows
     // it instead of the values, JSON adds it as "table".
     ResultGrid table;
+    // Fields a command adds to its JSON object (e.g. the verdicts of a comparison).
+    nlohmann::json extra = nlohmann::json::object();
 };
 
 // The coefficient set by stable names, in the order of the coefficient dialog.

@@ -139,6 +139,16 @@ void MainWindow::buildMenus() {
         if (i == WaveHeightDist)
             basic->addSeparator();
     }
+    basic->addSeparator();
+    // The steady-wave comparison runs on the steady-wave tab's fields.
+    const auto compare = [this](bool diagram) {
+        tabs_->setCurrentIndex(SteadyWave);
+        steadyWaveTab()->compareTheories(diagram);
+    };
+    connect(basic->addAction("理論の比較"), &QAction::triggered, this,
+            [compare] { compare(false); });
+    connect(basic->addAction("Le Méhauté 図"), &QAction::triggered, this,
+            [compare] { compare(true); });
 
     QMenu* tools = bar->addMenu("ツール(&T)");
     pending(tools->addAction("波の浅水変形(&H)"));

@@ -68,6 +68,16 @@ SteadyWaveTabWidget::SteadyWaveTabWidget(const TabContext* context, QWidget* par
     left->addWidget(theory_);
     left->addWidget(approximation_);
     left->addWidget(graphBox);
+    compare_ = new QPushButton("理論の比較", this);
+    compare_->setObjectName("ButtonCompareTheories");
+    diagram_ = new QPushButton("Le Méhauté 図", this);
+    diagram_->setObjectName("ButtonLeMehauteDiagram");
+    auto* compareRow = new QHBoxLayout;
+    compareRow->addWidget(compare_);
+    compareRow->addWidget(diagram_);
+    left->addLayout(compareRow);
+    connect(compare_, &QPushButton::clicked, this, [this] { compareTheories(false); });
+    connect(diagram_, &QPushButton::clicked, this, [this] { compareTheories(true); });
     left->addStretch(1);
     auto* row = new QHBoxLayout;
     row->addLayout(left);
@@ -161,19 +171,79 @@ void SteadyWaveTabWidget::calculate() {
         prompts().error(result.failure);
 }
 
+void SteadyWaveTabWidget::compareTheories(bool diagram) {
+    GraphWindow* graph = graphWindow();
+    const TheoryComparisonResult result =
+        graph != nullptr ? runTheoryComparison(inputs(), coefficients(), graph->model())
+                         : runTheoryComparison(inputs(), coefficients());
+    if (!result.grid.rows.empty()) {
+        showGrid(result.grid);
+        colourVerdicts(result);
+        // The reasons are long: the theory columns stay narrow enough for all four to show,
+        // and a cut cell shows its whole text as a tool tip.
+        constexpr int kWidestTheoryColumn = 200;
+        for (int c = 1; c < grid_->columnCount(); ++c)
+            grid_->setColumnWidth(c, std::min(grid_->columnWidth(c), kWidestTheoryColumn));
+        for (int r = 0; r < grid_->rowCount(); ++r) {
+            for (int c = 1; c < grid_->columnCount(); ++c) {
+                if (QTableWidgetItem* item = grid_->item(r, c))
+                    item->setToolTip(item->text());
+            }
+        }
+    }
+    if (graph != nullptr && !result.failed()) {
+        graph->model() = diagram ? result.diagram : result.profiles;
+        graph->show();
+        graph->updateChart();
+    }
+    for (const std::string& warning : result.warnings)
+        prompts().information(warning);
+    if (result.failed())
+        prompts().error(result.failure);
+}
+
+void SteadyWaveTabWidget::colourVerdicts(const TheoryComparisonResult& result) {
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        const QTableWidgetItem* label = grid_->item(r, 0);
+        if (label == nullptr || label->text() != "判定")
+            continue;
+        for (size_t c = 0; c < result.columns.size(); ++c) {
+            QTableWidgetItem* cell = grid_->item(r, static_cast<int>(c) + 1);
+            if (cell == nullptr)
+                continue;
+            switch (result.columns[c].verdict) {
+                case Verdict::Applicable:
+                    cell->setBackground(QColor(190, 240, 190));
+                    break;
+                case Verdict::OutOfRange:
+                    cell->setBackground(QColor(255, 225, 150));
+                    break;
+                case Verdict::NotSolved:
+                    cell->setBackground(QColor(255, 180, 180));
+                    break;
+            }
+        }
+    }
+}
+
 void SteadyWaveTabWidget::showGrid(const ResultGrid& grid) {
     const auto& rows = grid.rows;
+    // Two columns for a theory's table, more for the comparison.
+    size_t columns = 2;
+    for (const auto& row : rows)
+        columns = std::max(columns, row.size());
     grid_->clearContents();
+    grid_->setColumnCount(static_cast<int>(columns));
     grid_->setRowCount(static_cast<int>(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size() && c < 2; ++c) {
+        for (size_t c = 0; c < rows[r].size(); ++c) {
             grid_->setItem(static_cast<int>(r), static_cast<int>(c),
                            new QTableWidgetItem(QString::fromStdString(rows[r][c])));
         }
     }
     // Each column as wide as its widest text plus 10 pixels.
     QFontMetrics metrics(grid_->font());
-    for (int c = 0; c < 2; ++c) {
+    for (int c = 0; c < grid_->columnCount(); ++c) {
         int widest = 0;
         for (int r = 0; r < grid_->rowCount(); ++r) {
             if (auto* item = grid_->item(r, c)) {

@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "calculation_tab.h"
 #include "controllers/steady_wave_controller.h"
+#include "controllers/theory_comparison.h"
 #include "form_fields.h"
 #include "radio_group.h"
 
@@ -31,11 +33,17 @@ class SteadyWaveTabWidget : public CalculationTab {
     QLabel* statusPanel(int index) const { return index == 0 ? statusUrsell_ : statusLimit_; }
     // The inputs as the run reads them.
     SteadyWaveInputs inputs() const;
+    // "理論の比較": the four theories in the result grid (the verdict row coloured) and their
+    // surface profiles in the graph window; with diagram, the Le Méhauté diagram instead.
+    void compareTheories(bool diagram = false);
+    QPushButton* compareButton() const { return compare_; }
+    QPushButton* diagramButton() const { return diagram_; }
 
   private:
     void refreshStatus();
     void applyTheoryVisibility();
     void showGrid(const ResultGrid& grid);
+    void colourVerdicts(const TheoryComparisonResult& result);
 
     InputFieldSet<SteadyWaveInputs> fields_{kSteadyWaveTextInputs};
     QLineEdit* depth_;
@@ -52,6 +60,8 @@ class SteadyWaveTabWidget : public CalculationTab {
     QCheckBox* velocity_;
     QCheckBox* ucProfile_;
     QTableWidget* grid_;
+    QPushButton* compare_;
+    QPushButton* diagram_;
     QLabel* statusUrsell_;
     QLabel* statusLimit_;
 };

@@ -128,9 +128,14 @@ void DrawTableCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
         case TableCellFill::Selected:
             background = QColor(173, 216, 230);
             break;
-        case TableCellFill::Window:
-            background = grid_->palette().color(QPalette::Base);
+        case TableCellFill::Window: {
+            // A cell the calculation coloured (a verdict) keeps its colour.
+            const QVariant brush = index.data(Qt::BackgroundRole);
+            background = brush.canConvert<QBrush>() && brush.value<QBrush>().style() != Qt::NoBrush
+                             ? brush.value<QBrush>().color()
+                             : grid_->palette().color(QPalette::Base);
             break;
+        }
     }
     const QRect r = option.rect;
     painter->save();

@@ -6,6 +6,7 @@
 #include "common/field_parse.h"
 #include "common/fp_guard.h"
 #include "controllers/steady_wave_rows.h"
+#include "controllers/theory_comparison.h"
 #include "format/number_format.h"
 #include "numerics/breaking_limit.h"
 #include "numerics/cnoidal_wave.h"
@@ -100,6 +101,10 @@ void runTheory(const SteadyWaveInputs& inputs, double h, double T, double H, dou
     const auto solved = [&](const SteadyWaveOutputs& outputs) {
         result.outputs = outputs;
         result.solved = true;
+        // A wave outside the theory's validity keeps its numbers, with a word under them.
+        const double Clinear = linearCelerity(T, h, g);
+        for (std::string& w : singleTheoryWarnings(inputs.theory, outputs, Clinear))
+            result.warnings.push_back(std::move(w));
     };
     switch (inputs.theory) {
         case WaveTheory::Linear: {
