@@ -87,7 +87,7 @@ class GraphWindow : public QMainWindow {
     void openAxisDialog(int axis);
     void openItemAssign();
     void openTitleSettings();
-    // "csvファイル保存(&C)": the curves as a CSV file (Part 1.6).
+    // "csvファイル保存(&C)": the curves as a CSV file.
     void exportCsv();
     // "sdfファイル保存(&S)": the curves as an SDF record, its header confirmed in the data
     // set's dialog; the samples are scaled only after that.

@@ -1,6 +1,6 @@
 #pragma once
 // TFrmSDFdata's dialog: the modal header dialog through which the user checks and edits the
-// header of the one time-series data set before a file is loaded or saved (Part 5.1). The
+// header of the one time-series data set before a file is loaded or saved. The
 // texts and rules are the core's (timeseries/header_editor.h); this window holds the controls:
 // the comment memo, start and last times, counts, the sampling interval with its unit box, the
 // burst interval, the item grid (block mode: ranges, copy, paste, Delete; cell mode after a

@@ -2,7 +2,7 @@
 // Zero-crossing analysis of one item of a time-series file (SDF or TSD), held headless: the
 // record of one burst, optionally band-pass filtered, split into waves, and its representative
 // waves (Hmax, H1/10, H1/3, Hmean with their periods, Hrms, the number of waves) in the lines
-// of the irregular-wave simulation (Part 4.3): "Number of waves =", "Hmax =… m, Tmax =… s", ….
+// of the irregular-wave simulation: "Number of waves =", "Hmax =… m, Tmax =… s", ….
 // `nagiro-cli waves` runs it.
 //
 // Missing samples: those at the start of the burst are skipped (the result's warnings say how

@@ -1,5 +1,5 @@
 #pragma once
-// The graph window's two exports (Part 1.6), without the window: the curves as a comma-separated
+// The graph window's two exports, without the window: the curves as a comma-separated
 // file, and, while the bottom axis is a time in seconds, as an SDF record of the data set.
 //
 // CSV: a header line (the x export title, then "," and the export title of each active series

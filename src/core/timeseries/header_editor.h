@@ -1,5 +1,5 @@
 #pragma once
-// The header dialog of the data set (Part 5.1) without its widgets: what DisplayHeader shows,
+// The header dialog of the data set without its widgets: what DisplayHeader shows,
 // how StoreHeaderFromDialog reads the edited texts back, the sampling-interval field and unit
 // box, the grid's block copy, paste and delete, and the load and save commands. The desktop
 // dialog (gui/header_dialog.h) mirrors these texts in its controls.
