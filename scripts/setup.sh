@@ -5,14 +5,15 @@ set -euo pipefail
 
 # Qt 6 Charts' CMake files need Qt6OpenGL (libqt6opengl6-dev), which qt6-charts-dev does not
 # pull in; libFuzzer's runtime (libclang-rt-14-dev) is only a recommendation of clang, and this
-# script installs without recommendations.
+# script installs without recommendations. qt6-translations-l10n carries Qt's own Japanese texts
+# (the message boxes' はい/いいえ).
 packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   libfftw3-dev
-  fonts-noto-cjk
+  fonts-noto-cjk qt6-translations-l10n
 )
 
 missing=()

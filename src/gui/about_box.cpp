@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,6 +36,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     layout->addWidget(subtitle, 0, Qt::AlignHCenter);
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
+    // The box is narrower than its caption would be: the title bar would cut it, with the
+    // window manager's buttons beside it.
+    constexpr int kTitleBarButtons = 160;
+    setMinimumWidth(QFontMetrics(font()).horizontalAdvance(windowTitle()) + kTitleBarButtons);
 }
 
 }  // namespace nagiro::gui

@@ -74,12 +74,11 @@ void BreakerTab::calculate() {
     BreakerInputs in = tab_.inputs();
     fields_.store(in);
     const BreakerResult result = runBreakingLimits(in, coefficients(), prompts());
-    // A field that is not a number stops before the panel is cleared.
-    if (result.fieldsRead) {
-        memo_->clear();
-        for (const std::string& line : result.lines)
-            memo_->appendPlainText(QString::fromStdString(line));
-    }
+    // The panel is cleared even when a field is not a number: the previous run's numbers
+    // must not stand under the message.
+    memo_->clear();
+    for (const std::string& line : result.lines)
+        memo_->appendPlainText(QString::fromStdString(line));
     if (result.failed())
         prompts().error(result.failure);
 }

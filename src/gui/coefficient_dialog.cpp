@@ -8,6 +8,7 @@
 
 #include "common/calc_error.h"
 #include "form_fields.h"
+#include "screen_areas.h"
 
 namespace nagiro::gui {
 
@@ -306,8 +307,9 @@ void CoefficientDialog::prepare(int page) {
     // have changed them since. So the widgets are refreshed from it, never the reverse.
     editor_->onShow();
     pushFields();
+    // The stored place of the client area, on a screen; the size stays the dialog's own.
     const DialogGeometry& g = editor_->geometry();
-    move(g.left, g.top);
+    placeWindow(*this, {g.left, g.top, width(), height()});
     if (page >= 0)
         pages_->setCurrentIndex(page);
     if (pages_->currentIndex() == 0) {
@@ -319,10 +321,11 @@ void CoefficientDialog::prepare(int page) {
 
 void CoefficientDialog::storeGeometry() {
     DialogGeometry& g = editor_->geometry();
-    g.left = x();
-    g.top = y();
-    g.width = width();
-    g.height = height();
+    const WindowGeometry client = clientGeometry(*this);
+    g.left = client.left;
+    g.top = client.top;
+    g.width = client.width;
+    g.height = client.height;
 }
 
 void CoefficientDialog::confirm() {

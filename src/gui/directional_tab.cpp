@@ -107,7 +107,7 @@ void DirectionalTabWidget::calculate() {
     if (graph != nullptr) {
         graph->model() = result.chart;
         if (tab_.graphVisible())
-            graph->show();
+            graph->present();
         graph->updateChart();
     }
     if (result.failed())

@@ -20,4 +20,10 @@ QLabel* labelOf(QFormLayout* form, QWidget* field) {
     return qobject_cast<QLabel*>(form->labelForField(field));
 }
 
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 }  // namespace nagiro::gui

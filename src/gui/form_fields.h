@@ -34,6 +34,10 @@ inline void setFieldText(QLineEdit* edit, const std::string& text) {
 // The label placed beside field by addField (nullptr if it has none).
 QLabel* labelOf(QFormLayout* form, QWidget* field);
 
+// A widget that a choice shows and hides keeps its place while hidden, so that the widgets
+// around it (and the window) never move when the choice changes.
+void keepPlaceWhenHidden(QWidget* widget);
+
 }  // namespace nagiro::gui
 
 namespace nagiro::gui {

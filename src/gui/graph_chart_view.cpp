@@ -5,6 +5,7 @@
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QTimer>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
@@ -135,6 +136,10 @@ GraphChartView::GraphChartView(ChartModel* model, QWidget* parent)
     legendFrame_->setZValue(chart()->legend()->zValue() + 1);
     legendFrame_->setVisible(false);
     connect(chart(), &QChart::plotAreaChanged, this, [this] { placeLegendFrame(); });
+    // The legend lays its entries out after a change, not during it: the frame follows its
+    // geometry, so that it always holds the entries of this run, never the previous one's.
+    connect(chart()->legend(), &QGraphicsWidget::geometryChanged, this,
+            [this] { placeLegendFrame(); });
     updateChart();
 }
 
@@ -221,6 +226,7 @@ void GraphChartView::updateChart() {
     legend->setBackgroundVisible(false);
     legendFrame_->setPen(QPen(toQColor(m.legend.frameColor), 1));
     placeLegendFrame();
+    QTimer::singleShot(0, this, [this] { placeLegendFrame(); });
 
     if (marked_) {
         marked_.reset();

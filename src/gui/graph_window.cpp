@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QStatusBar>
@@ -49,6 +50,23 @@ GraphWindow::GraphWindow(QWidget* parent)
         // Only a time axis can become an SDF record.
         sdfAction_->setVisible(SdfExportAvailable(model_));
     });
+    // The chart's dialogs open from the window's menu too, not only by clicking the right
+    // spot of the chart.
+    QMenu* settingsMenu = menuBar()->addMenu("設定(&S)");
+    const auto addSettings = [&](const QString& text, auto slot) {
+        settingsMenu->addAction(text, this, slot);
+    };
+    addSettings("横軸の設定(&X)...", [this] { openAxisDialog(0); });
+    addSettings("左縦軸の設定(&L)...", [this] { openAxisDialog(1); });
+    addSettings("右縦軸の設定(&R)...", [this] { openAxisDialog(2); });
+    addSettings("タイトルと凡例(&T)...", [this] { openTitleSettings(); });
+    addSettings("系列の設定(&I)...", [this] { openItemAssign(); });
+    QMenu* fileMenu = menuBar()->addMenu("ファイル(&F)");
+    fileMenu->addAction("csvファイル保存(&C)", this, &GraphWindow::exportCsv);
+    QAction* sdfMenuAction =
+        fileMenu->addAction("sdfファイル保存(&S)", this, &GraphWindow::exportSdf);
+    connect(fileMenu, &QMenu::aboutToShow, this,
+            [this, sdfMenuAction] { sdfMenuAction->setEnabled(SdfExportAvailable(model_)); });
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { menu_->popup(view_->mapToGlobal(pos)); });
@@ -60,8 +78,21 @@ GraphWindow::GraphWindow(QWidget* parent)
 
 GraphWindow::~GraphWindow() = default;
 
-void GraphWindow::ClearGraph() {
+void GraphWindow::present() {
     show();
+    raise();
+}
+
+void GraphWindow::setVisible(bool visible) {
+    if (!visible && isVisible())
+        hiddenGeometry_ = geometry();
+    else if (visible && !isVisible() && hiddenGeometry_.isValid())
+        setGeometry(hiddenGeometry_);
+    QMainWindow::setVisible(visible);
+}
+
+void GraphWindow::ClearGraph() {
+    present();
     model_.ClearGraph();
     view_->updateChart();
 }
@@ -85,8 +116,7 @@ void GraphWindow::setAxisTitleFont(const ChartFont& font) {
 
 void GraphWindow::showChart() {
     keepAxesOnShow_ = true;
-    show();
-    raise();
+    present();
     keepAxesOnShow_ = false;
     view_->updateChart();
 }

@@ -38,6 +38,11 @@ class GraphWindow : public QMainWindow {
     void ClearGraph();
     // Fits the axes to the active series with rounded limits and draws again.
     void OptimalAxis();
+    // Shows the window (where it was when last hidden) and brings it to the front: every
+    // calculation that draws into it calls this, so a window buried under others is seen.
+    void present();
+    void setVisible(bool visible) override;
+
     // Shows the window on what a controller put into model() without touching the axes.
     // Showing the window otherwise resets its axes to automatic range, which would undo an
     // OptimalAxis a headless controller already ran on the model.
@@ -117,6 +122,9 @@ class GraphWindow : public QMainWindow {
     HeaderDialog* headerDialog_ = nullptr;
     std::unique_ptr<SdfDataSet> ownDataSet_;  // only for a header dialog of its own
     bool keepAxesOnShow_ = false;
+    // The client area when the window was last hidden: a tab that hides the window and shows
+    // it again must not let the window manager place it anew.
+    QRect hiddenGeometry_;
 };
 
 }  // namespace nagiro::gui

@@ -20,6 +20,7 @@
 #include "max_velocity_waveform_dialog.h"
 #include "qt_prompts.h"
 #include "quarry_rock_dialog.h"
+#include "screen_areas.h"
 #include "sediment_window.h"
 #include "settings/ini_file.h"
 #include "steady_wave_tab.h"
@@ -98,8 +99,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     connect(graphWindow_, &GraphWindow::helpRequested, this, &MainWindow::openHelpTopic);
 
     const WindowGeometry design;
-    resize(design.width, design.height);
-    move(design.left, design.top);
+    setGeometry(design.left, design.top, design.width, design.height);
 }
 
 MainWindow::~MainWindow() = default;
@@ -293,6 +293,7 @@ void MainWindow::openCoefficientDialog(int page) {
 
 void MainWindow::coefficientsApplied() {
     breakerTab()->setGodaFormula(coefficients_.coefficients().GodaBreakerFormula);
+    steadyWaveTab()->coefficientsChanged();
 }
 
 void MainWindow::pageChanged(int page) {
@@ -351,7 +352,7 @@ ChartFont fromSetting(const FontSetting& setting, ChartFont font) {
 }  // namespace
 
 void MainWindow::loadSettings() {
-    settings_.window = {x(), y(), width(), height()};
+    settings_.window = clientGeometry(*this);
     settings_.graphTitle = toSetting(graphWindow_->titleFont());
     settings_.graphAxisTitle = toSetting(graphWindow_->axisTitleFont());
     if (iniFL_.empty())
@@ -362,17 +363,11 @@ void MainWindow::loadSettings() {
         return;
     }
     readMainWindowSettings(ini, settings_);
-    // The stored geometry is kept on the screen: a size beyond it would make a window of
-    // gigabytes and lock the desktop, a position outside it a window nobody can reach.
-    const QRect area =
-        screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
-    WindowGeometry& g = settings_.window;
-    g.width = std::clamp(g.width, 1, area.width());
-    g.height = std::clamp(g.height, 1, area.height());
-    g.left = std::clamp(g.left, area.left(), area.left() + area.width() - g.width);
-    g.top = std::clamp(g.top, area.top(), area.top() + area.height() - g.height);
-    resize(g.width, g.height);
-    move(g.left, g.top);
+    // The stored geometry is kept on a screen: a size beyond it would make a window of
+    // gigabytes and lock the desktop, a position outside every screen a window nobody can
+    // reach.
+    placeWindow(*this, settings_.window);
+    settings_.window = clientGeometry(*this);
     graphWindow_->setTitleFont(fromSetting(settings_.graphTitle, graphWindow_->titleFont()));
     graphWindow_->setAxisTitleFont(
         fromSetting(settings_.graphAxisTitle, graphWindow_->axisTitleFont()));
@@ -383,7 +378,7 @@ void MainWindow::loadSettings() {
 void MainWindow::saveSettings() {
     if (iniFL_.empty())
         return;
-    settings_.window = {x(), y(), width(), height()};
+    settings_.window = clientGeometry(*this);
     settings_.graphTitle = toSetting(graphWindow_->titleFont());
     settings_.graphAxisTitle = toSetting(graphWindow_->axisTitleFont());
     for (CalculationTab* page : pages_)

@@ -35,8 +35,12 @@ QIcon swatch(ChartColor c) {
 QStringList SetFontDialog::fontFamilies() {
     QStringList families;
     for (const QString& f : QFontDatabase::families(QFontDatabase::Latin)) {
-        if (!f.contains('@'))
-            families << f;
+        if (f.contains('@'))
+            continue;
+        // A family installed by two foundries is listed as "Name [Foundry]" twice: the
+        // list shows it once, by its name.
+        const qsizetype foundry = f.indexOf(" [");
+        families << (foundry > 0 ? f.left(foundry) : f);
     }
     families.sort();
     families.removeDuplicates();

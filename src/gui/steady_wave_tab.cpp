@@ -1,5 +1,6 @@
 #include "steady_wave_tab.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,6 +16,12 @@
 #include "table_menu.h"
 
 namespace nagiro::gui {
+
+namespace {
+const QColor kApplicableColour(190, 240, 190);
+const QColor kOutOfRangeColour(255, 225, 150);
+const QColor kNotSolvedColour(255, 180, 180);
+}  // namespace
 
 SteadyWaveTabWidget::SteadyWaveTabWidget(const TabContext* context, QWidget* parent)
     : CalculationTab(context, parent) {
@@ -86,6 +93,9 @@ SteadyWaveTabWidget::SteadyWaveTabWidget(const TabContext* context, QWidget* par
     page->addLayout(row, 1);
     page->addWidget(status);
 
+    for (QWidget* shown : {static_cast<QWidget*>(approximation_), static_cast<QWidget*>(order_),
+                           static_cast<QWidget*>(orderLabel_)})
+        keepPlaceWhenHidden(shown);
     connect(theory_, &RadioGroup::itemIndexChanged, this, [this] { applyTheoryVisibility(); });
     // Enter moves the focus down the first three fields; it never calculates.
     connect(depth_, &QLineEdit::returnPressed, period_, [this] { period_->setFocus(); });
@@ -141,6 +151,17 @@ void SteadyWaveTabWidget::refreshStatus() {
     });
 }
 
+void SteadyWaveTabWidget::coefficientsChanged() {
+    try {
+        if (auto status = refreshSteadyWaveStatus(inputs(), coefficients())) {
+            statusUrsell_->setText(QString::fromStdString(status->ursell));
+            statusLimit_->setText(QString::fromStdString(status->limit));
+        }
+    } catch (const CalcError&) {
+        // A field that is not a number leaves the panels as they were; the run will say so.
+    }
+}
+
 void SteadyWaveTabWidget::tabShown() {
     applyTheoryVisibility();
     refreshStatus();
@@ -157,13 +178,18 @@ void SteadyWaveTabWidget::calculate() {
     if (graph != nullptr) {
         graph->model() = result.chart;
         if (result.graphShown)
-            graph->show();
+            graph->present();
         graph->updateChart();
     }
-    // A run that stopped while reading its fields has not touched the grid: the previous
-    // results stay. Once the grid was cleared, whatever rows were written are shown.
-    if (!result.grid.rows.empty())
+    // Whatever rows the run wrote are shown; a run that stopped while reading its fields
+    // clears the grid, so that the previous run's numbers never stand under its message.
+    if (!result.grid.rows.empty()) {
         showGrid(result.grid);
+        appendWarningRows(result.warnings);
+    } else if (result.failed()) {
+        grid_->clearContents();
+        grid_->setRowCount(0);
+    }
     // Notes on a run that went on (a Fourier order raised where the series had not converged).
     for (const std::string& warning : result.warnings)
         prompts().information(warning);
@@ -193,7 +219,7 @@ void SteadyWaveTabWidget::compareTheories(bool diagram) {
     }
     if (graph != nullptr && !result.failed()) {
         graph->model() = diagram ? result.diagram : result.profiles;
-        graph->show();
+        graph->present();
         graph->updateChart();
     }
     for (const std::string& warning : result.warnings)
@@ -213,16 +239,33 @@ void SteadyWaveTabWidget::colourVerdicts(const TheoryComparisonResult& result) {
                 continue;
             switch (result.columns[c].verdict) {
                 case Verdict::Applicable:
-                    cell->setBackground(QColor(190, 240, 190));
+                    cell->setBackground(kApplicableColour);
                     break;
                 case Verdict::OutOfRange:
-                    cell->setBackground(QColor(255, 225, 150));
+                    cell->setBackground(kOutOfRangeColour);
                     break;
                 case Verdict::NotSolved:
-                    cell->setBackground(QColor(255, 180, 180));
+                    cell->setBackground(kNotSolvedColour);
                     break;
             }
         }
+    }
+}
+
+void SteadyWaveTabWidget::appendWarningRows(const std::vector<std::string>& warnings) {
+    // A result outside the theory's validity carries its warning under the numbers, in the
+    // colour of an out-of-range verdict, so that a copied or printed table keeps it.
+    for (const std::string& warning : warnings) {
+        const int row = grid_->rowCount();
+        grid_->setRowCount(row + 1);
+        auto* label = new QTableWidgetItem(QStringLiteral("警告"));
+        auto* text = new QTableWidgetItem(QString::fromStdString(warning));
+        for (QTableWidgetItem* item : {label, text}) {
+            item->setBackground(kOutOfRangeColour);
+            item->setToolTip(text->text());
+        }
+        grid_->setItem(row, 0, label);
+        grid_->setItem(row, 1, text);
     }
 }
 

@@ -38,11 +38,15 @@ class SteadyWaveTabWidget : public CalculationTab {
     void compareTheories(bool diagram = false);
     QPushButton* compareButton() const { return compare_; }
     QPushButton* diagramButton() const { return diagram_; }
+    // New coefficients (the Ursell limit, gravity) change the status panels: they are
+    // refreshed at once, without a message for a field that is not a number yet.
+    void coefficientsChanged();
 
   private:
     void refreshStatus();
     void applyTheoryVisibility();
     void showGrid(const ResultGrid& grid);
+    void appendWarningRows(const std::vector<std::string>& warnings);
     void colourVerdicts(const TheoryComparisonResult& result);
 
     InputFieldSet<SteadyWaveInputs> fields_{kSteadyWaveTextInputs};

@@ -68,6 +68,10 @@ WaveHeightDistributionTab::WaveHeightDistributionTab(const TabContext* context, 
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControlWaveHeightDist");
+    // Every page's tab in view: the tab bar takes the page width and shortens no caption
+    // behind scroll arrows.
+    pages_->setUsesScrollButtons(false);
+    pages_->setElideMode(Qt::ElideNone);
     rayleighForm_ = formPage(pages_, kDistributionPages[0]);
     modifyRayleigh_ = makeFlag(kDistributionFlags[0], pages_);
     rayleighForm_->addRow(modifyRayleigh_);
@@ -239,7 +243,7 @@ void WaveHeightDistributionTab::calculate() {
     if (graph != nullptr) {
         if (result.graphShown) {
             graph->model() = result.chart;
-            graph->show();
+            graph->present();
             graph->updateChart();
         } else if (!drawGraph && !result.failed() && !result.stoppedByUser) {
             graph->hide();

@@ -51,6 +51,9 @@ WindWaveTabWidget::WindWaveTabWidget(const TabContext* context, QWidget* parent)
     row->addLayout(left);
     row->addWidget(memo_, 1);
 
+    for (QWidget* shown : {static_cast<QWidget*>(tempDiff_), static_cast<QWidget*>(tempDiffLabel_),
+                           static_cast<QWidget*>(duration_), static_cast<QWidget*>(durationUnit_)})
+        keepPlaceWhenHidden(shown);
     connect(durationButton_, &QPushButton::clicked, this, [this] {
         tab_.toggleDuration();
         applyState();
@@ -95,14 +98,12 @@ void WindWaveTabWidget::readInputs() {
 void WindWaveTabWidget::calculate() {
     readInputs();
     const WindWaveResult result = runWindWave(tab_.inputs(), coefficients(), prompts());
-    // A conversion error stops before the panel is touched: the run writes its lines only once
-    // all fields were read.
-    if (!result.lines.empty()) {
-        QStringList lines;
-        for (const auto& line : result.lines)
-            lines << QString::fromStdString(line);
-        memo_->setPlainText(lines.join('\n'));
-    }
+    // A run that stops before writing a line (a field that is not a number or out of its
+    // range) clears the panel: the previous run's numbers must not stand under the message.
+    QStringList lines;
+    for (const auto& line : result.lines)
+        lines << QString::fromStdString(line);
+    memo_->setPlainText(lines.join('\n'));
     if (result.failed())
         prompts().error(result.failure);
 }

@@ -196,23 +196,25 @@ TEST_F(MainWindowTest, CalculateRunsOnlyTheActiveTab) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(MainWindowTest, NonNumericFieldStopsWithTheConversionMessageAndKeepsResults) {
+TEST_F(MainWindowTest, NonNumericFieldStopsWithTheConversionMessageAndClearsResults) {
     auto w = open();
     find<QLineEdit>(*w, "EditDepth")->setText("abc");  // depth text: no status refresh
     EXPECT_TRUE(log.empty());
     w->calculate();
     EXPECT_EQ(log, std::vector<std::string>{"error: 'abc' は浮動小数点数ではありません"});
-    EXPECT_EQ(cell(*w, 1, 1), "70.883");
+    // The previous run's numbers never stand under the message.
+    EXPECT_EQ(w->steadyWaveTab()->resultGrid()->rowCount(), 0);
 
     log.clear();
     w->tabs()->setCurrentIndex(4);
     w->calculate();
     auto* memo = find<QPlainTextEdit>(*w, "MemoResultWindWaves");
     QString previous = memo->toPlainText();
+    EXPECT_FALSE(previous.isEmpty());
     find<QLineEdit>(*w, "EditUW")->setText("x1");
     w->calculate();
     EXPECT_EQ(log, std::vector<std::string>{"error: 'x1' は浮動小数点数ではありません"});
-    EXPECT_EQ(memo->toPlainText(), previous);
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
 }
 
 TEST_F(MainWindowTest, MenuHoldsEveryItemInOrder) {

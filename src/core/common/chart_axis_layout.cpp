@@ -1,5 +1,6 @@
 #include "common/chart_axis_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "format/number_format.h"
@@ -80,10 +81,81 @@ const ChartAxis& axisOf(const ChartModel& chart, ChartAxisId id) {
     }
 }
 
+// The smallest m·10^k (m a whole number 1 … 10) not below x > 0.
+double roundUpIncrement(double x) {
+    const double e = std::pow(10.0, std::floor(std::log10(x)));
+    const double m = std::ceil(x / e - 1e-9);
+    return m * e;
+}
+
 }  // namespace
+
+AxisLayout alignedRightAxis(const AxisLayout& left, double lo, double hi) {
+    AxisLayout r;
+    if (!(hi >= lo))
+        return r;
+    if (!(hi > lo)) {
+        const double half = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
+        lo -= half;
+        hi += half;
+    }
+    const double intervals = std::round((left.maximum - left.minimum) / left.increment);
+    if (!(left.increment > 0) || !(intervals >= 1) || intervals > kMaxAxisTicks) {
+        r.minimum = lo;
+        r.maximum = hi;
+        NiceAxisRange(r.minimum, r.maximum, r.increment, 5);
+        return r;
+    }
+    const double below = std::round(-left.minimum / left.increment);  // intervals under zero
+    const bool leftShowsZero = below >= 0 && below <= intervals;
+    if (leftShowsZero && lo <= 0 && hi >= 0) {
+        double need = 0;
+        bool possible = true;
+        if (hi > 0) {
+            possible = possible && intervals - below > 0;
+            if (possible)
+                need = std::max(need, hi / (intervals - below));
+        }
+        if (lo < 0) {
+            possible = possible && below > 0;
+            if (possible)
+                need = std::max(need, -lo / below);
+        }
+        if (possible && need > 0 && std::isfinite(need)) {
+            r.increment = roundUpIncrement(need);
+            r.minimum = -below * r.increment;
+            r.maximum = r.minimum + intervals * r.increment;
+            return r;
+        }
+    }
+    // The grid lines only: the smallest increment whose whole multiples hold the data in
+    // the left axis's number of intervals. Each pass raises the increment by at least one
+    // step of its leading digit, so a few dozen passes reach any data span.
+    double inc = roundUpIncrement((hi - lo) / intervals);
+    for (int pass = 0; pass < 64 && std::isfinite(inc); ++pass) {
+        const double minimum = std::floor(lo / inc + 1e-9) * inc;
+        if (minimum + intervals * inc >= hi - 1e-9 * inc) {
+            r.minimum = minimum;
+            r.maximum = minimum + intervals * inc;
+            r.increment = inc;
+            return r;
+        }
+        inc = roundUpIncrement(inc * (1 + 1e-6));
+    }
+    r.minimum = lo;
+    r.maximum = hi;
+    NiceAxisRange(r.minimum, r.maximum, r.increment, 5);
+    return r;
+}
 
 AxisLayout axisLayout(const ChartModel& chart, ChartAxisId id) {
     const ChartAxis& axis = axisOf(chart, id);
+    if (id == ChartAxisId::Right && axis.automatic && !axis.logarithmic &&
+        !chart.left.logarithmic && chart.axisInUse(VertAxis::Left) &&
+        chart.axisInUse(VertAxis::Right)) {
+        const Extent e = dataExtent(chart, id, false);
+        return alignedRightAxis(axisLayout(chart, ChartAxisId::Left), e.lo, e.hi);
+    }
     if (axis.automatic || !(axis.maximum > axis.minimum) || !std::isfinite(axis.minimum) ||
         !std::isfinite(axis.maximum)) {
         return automaticLayout(chart, id, axis.logarithmic);

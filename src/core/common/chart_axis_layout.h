@@ -24,7 +24,16 @@ struct AxisLayout {
     double increment = 0;  // 0: no labels of its own (a logarithmic axis labels its decades)
 };
 
+// An automatic right axis beside a linear left axis in use is laid out by alignedRightAxis,
+// so that the grid lines of the two axes coincide.
 AxisLayout axisLayout(const ChartModel& chart, ChartAxisId axis);
+
+// A right axis for the data lo … hi with as many intervals as the left layout, so that its
+// ticks fall on the left axis's grid lines: its increment is the smallest of the form m·10^k
+// (m = 1 … 9) that holds the data. When the left axis shows zero and the data reach or cross
+// it, the right axis's zero stands at the same height too. lo > hi (no data): the layout of
+// an empty automatic axis.
+AxisLayout alignedRightAxis(const AxisLayout& left, double lo, double hi);
 
 struct AxisTick {
     double value;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/chart_axis_layout.h"
 #include "format/number_format.h"
 
 namespace nagiro {
@@ -108,6 +109,16 @@ void ChartModel::OptimalAxis() {
     fitAxis(bottom, xs);
     fitAxis(left, leftYs);
     fitAxis(right, rightYs);
+    // With both vertical axes in use the right one takes the left one's intervals, so that
+    // the two grids (and their zero lines, where both show zero) coincide.
+    if (leftYs.used() && rightYs.used() && !left.automatic && !right.automatic &&
+        !left.logarithmic && !right.logarithmic) {
+        const AxisLayout aligned = alignedRightAxis(
+            AxisLayout{left.minimum, left.maximum, left.increment}, rightYs.lo, rightYs.hi);
+        right.minimum = aligned.minimum;
+        right.maximum = aligned.maximum;
+        right.increment = aligned.increment;
+    }
 }
 
 void ChartModel::ResetAxesAutomatic() {

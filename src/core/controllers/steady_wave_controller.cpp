@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/calc_error.h"
 #include "common/field_parse.h"
 #include "common/fp_guard.h"
 #include "controllers/steady_wave_rows.h"
@@ -36,6 +37,17 @@ bool cnoidalRangeAccepted(double Ur, double h, double H, const CoefficientSet& c
         }
     }
     return true;
+}
+
+// The same question for a Stokes wave above the coefficient set's Ursell limit, where the
+// series no longer describes the wave (its trough may come out deeper than its crest is high).
+bool stokesRangeAccepted(double Ur, const CoefficientSet& coefficients, Prompts& prompts) {
+    const double limit = coefficients.UrsellLimitCnoidal;
+    if (Ur <= limit)
+        return true;
+    const std::string text = "ストークス波理論の適用範囲外(Ur>" + formatShortest(limit) +
+                             ")です。\n計算を中止しますか。";
+    return !prompts.warningYesNo(text);
 }
 
 }  // namespace
@@ -73,6 +85,13 @@ bool depthTextRefreshesStatus(const std::string& depthText) {
     return h && *h > 0;
 }
 
+int readFourierOrder(std::string_view text) {
+    const int N = readInt(text);
+    if (N < 1 || N > kMaxStreamFunctionOrder)
+        throw CalcError(orderRangeMessage(kMaxStreamFunctionOrder));
+    return N;
+}
+
 bool showsStokesApproximation(WaveTheory theory) {
     return theory == WaveTheory::Stokes || theory == WaveTheory::Cnoidal;
 }
@@ -103,21 +122,21 @@ void runTheory(const SteadyWaveInputs& inputs, double h, double T, double H, dou
         result.solved = true;
         // A wave outside the theory's validity keeps its numbers, with a word under them.
         const double Clinear = linearCelerity(T, h, g);
-        for (std::string& w : singleTheoryWarnings(inputs.theory, outputs, Clinear))
+        for (std::string& w : singleTheoryWarnings(inputs.theory, outputs, Clinear, h))
             result.warnings.push_back(std::move(w));
     };
     switch (inputs.theory) {
         case WaveTheory::Linear: {
-            wavePhaseStep(settings);  // a point count of 0 stops before any row
             const LinearWaveValues v = linearWaveValues(h, T, H, z, coefficients);
             addLinearWaveRows(v, h, result);
+            if (std::string bed = waterColumnDefect(-H / 2.0, h); !bed.empty())
+                result.warnings.push_back("この波は水柱の中に収まりません: " + bed + "。");
             drawLinearWaveGraph(v, h, H, T, settings, inputs.graph, result.chart);
             result.solved = true;
             break;
         }
         case WaveTheory::Stokes: {
             const StokesWave wave = CalStokesWave(inputs.stokesApproximation, h, T, H, z, g);
-            wavePhaseStep(settings);
             solved(wave.outputs);
             drawStokesWaveGraph(wave, h, T, z, settings, inputs.graph, result.chart);
             addSteadyWaveRows(inputs.theory, wave.outputs, h, result);
@@ -191,23 +210,40 @@ SteadyWaveResult runSteadyWave(const SteadyWaveInputs& inputs, const Coefficient
                              formatPattern(status.limitHeight, "0.000")},
                             status.limit);
 
-        if (inputs.theory == WaveTheory::Cnoidal &&
-            !cnoidalRangeAccepted(status.Ur, h, H, coefficients, prompts)) {
+        if ((inputs.theory == WaveTheory::Cnoidal &&
+             !cnoidalRangeAccepted(status.Ur, h, H, coefficients, prompts)) ||
+            (inputs.theory == WaveTheory::Stokes &&
+             !stokesRangeAccepted(status.Ur, coefficients, prompts))) {
             result.stoppedByUser = true;
             return;
         }
         if (inputs.theory == WaveTheory::Fourier)
-            order = readInput<SteadyWaveInputs>(
-                inputs, &SteadyWaveInputs::order, kSteadyWaveTextInputs,
-                [](std::string_view t) { return readIntInRange(t, 0, 65535); });
+            order =
+                readInput<SteadyWaveInputs>(inputs, &SteadyWaveInputs::order, kSteadyWaveTextInputs,
+                                            [](std::string_view t) { return readFourierOrder(t); });
 
+        // A point count out of range stops the run before the graph is cleared: the window
+        // keeps its chart instead of showing an empty one.
+        const bool drawn = inputs.graph.any();
+        if (drawn) {
+            readInput<SteadyWaveInputs>(inputs, &SteadyWaveInputs::outputNumPoint,
+                                        kSteadyWaveTextInputs, [](std::string_view t) {
+                                            if (const auto n = tryReadInt(t))
+                                                checkSteadyWaveGraphIntervals(*n);
+                                            return 0;
+                                        });
+        }
         result.graphShown = prepareSteadyWaveGraph(inputs.graph, inputs.theory, inputs.calDepth,
                                                    inputs.order, result.chart);
         // A text of the graph settings that is not a number stops the run before the theory.
         WaveGraphSettings settings;
+        // The count is checked only when something is drawn with it: a count the run does not
+        // use never stops it.
         settings.numPoints = readInput<SteadyWaveInputs>(
             inputs, &SteadyWaveInputs::outputNumPoint, kSteadyWaveTextInputs,
-            [](std::string_view t) { return readInt(t); });
+            [drawn](std::string_view t) {
+                return drawn ? readSteadyWaveGraphIntervals(t) : readInt(t);
+            });
         settings.theta0 =
             readInput<SteadyWaveInputs>(inputs, &SteadyWaveInputs::theta0, kSteadyWaveTextInputs,
                                         [](std::string_view t) { return readFloat(t); });

@@ -28,7 +28,7 @@ struct SteadyWaveInputs {
     std::string period = "8";                // EditPeriod, T (s)
     std::string height = "3";                // EditHeight, H (m)
     std::string calDepth = "0";              // EditCalDepth, z above the bed (m)
-    std::string order = "20";                // EditN_SFW, Fourier order N (0 to 65535)
+    std::string order = "20";                // EditN_SFW, Fourier order N (1 to 200)
     std::string theta0 = "0.5";              // Edittheta0, initial phase (fraction of 2π)
     std::string outputNumPoint = "500";      // EditOutputNumPoint, graph intervals per period
     WaveTheory theory = WaveTheory::Linear;  // RadioGroupWaveTheory
@@ -46,7 +46,7 @@ inline const TextInput<SteadyWaveInputs> kSteadyWaveTextInputs[] = {
      &SteadyWaveInputs::height},
     {"z", "計算位置 z (m)：", "EditCalDepth", "cal depth", "m",
      "height above the bed for velocities (m)", &SteadyWaveInputs::calDepth},
-    {"order", "次数N：", "EditN_SFW", "N SFW", "", "Fourier order N (次数N, 0 to 65535)",
+    {"order", "次数N：", "EditN_SFW", "N SFW", "", "Fourier order N (次数N, 1 to 200)",
      &SteadyWaveInputs::order},
     {"theta0", "初期位相角：2π×", "Edittheta0", "theta0", "", "initial phase as a fraction of 2π",
      &SteadyWaveInputs::theta0},
@@ -113,12 +113,13 @@ struct SteadyWaveResult : CalculationResult {
 
 // Runs the calculation. A run that must stop records the user's message in result.failure; the
 // rows written before that point stay in result.grid (an empty grid: the fields could not be
-// read and the table is to stay as it was). A theory that fails records its message with solved
-// false; the axes are then still fitted. Order: read h, T, H, z; clear the grid to its header;
-// stop on h, T or H <= 0; the cnoidal questions; the Fourier order (0 to 65535); the graph
-// preparation; the graph settings texts; the theory; the axis fitting.
-// chartBefore is the graph window's chart before the run: the run continues from it, so the
-// styles and settings the user gave the window stay.
+// read; the widget then clears its table, so that no earlier numbers stand under the message). A
+// theory that fails records its message with solved false; the axes are then still fitted. Order:
+// read h, T, H, z; clear the grid to its header; stop on h, T or H <= 0; the cnoidal and Stokes
+// range questions; the Fourier order (readFourierOrder); with a graph, a point count out of 1 …
+// 1000000; the graph preparation; the graph settings texts; the theory; the axis fitting.
+// chartBefore is the graph window's chart before the run: the run continues from it, so the styles
+// and settings the user gave the window stay.
 SteadyWaveResult runSteadyWave(const SteadyWaveInputs& inputs, const CoefficientSet& coefficients,
                                Prompts& prompts,
                                const ChartModel& chartBefore = ChartModel::GraphWindowChart());
@@ -131,6 +132,10 @@ SteadyWaveStatus steadyWaveStatus(double h, double T, double H, const Coefficien
 // three is <= 0 (the status bar stays as it was).
 std::optional<SteadyWaveStatus> refreshSteadyWaveStatus(const SteadyWaveInputs& inputs,
                                                         const CoefficientSet& coefficients);
+
+// The Fourier order text: the conversion message, then "次数Nは1～200で指定して下さい。"
+// outside 1 … kMaxStreamFunctionOrder.
+int readFourierOrder(std::string_view text);
 
 // A change of the depth text refreshes the status bar only when the new text is a number > 0.
 bool depthTextRefreshesStatus(const std::string& depthText);

@@ -108,8 +108,14 @@ bool prepareSteadyWaveGraph(const SteadyWaveGraphFlags& flags, WaveTheory theory
 }
 
 void checkSteadyWaveGraphIntervals(int n) {
-    if (n > kMaxSteadyWaveGraphIntervals)
-        throw CalcError(std::string(msg::kRangeError));
+    if (n < 1 || n > kMaxSteadyWaveGraphIntervals)
+        throw CalcError(kGraphIntervalsRangeMessage);
+}
+
+int readSteadyWaveGraphIntervals(std::string_view text) {
+    const int n = readInt(text);
+    checkSteadyWaveGraphIntervals(n);
+    return n;
 }
 
 void fitSteadyWaveGraph(const SteadyWaveGraphFlags& flags, ChartModel& chart) {
@@ -132,6 +138,8 @@ double wavePhaseStep(const WaveGraphSettings& settings) {
 void drawLinearWaveGraph(const LinearWaveValues& v, double h, double H, double T,
                          const WaveGraphSettings& settings, const SteadyWaveGraphFlags& flags,
                          ChartModel& chart) {
+    if (!flags.any())
+        return;  // nothing drawn: the count is not used
     const int n = settings.numPoints;
     const double step = wavePhaseStep(settings);
     const double phase0 = 2.0 * std::numbers::pi * settings.theta0;
@@ -152,6 +160,8 @@ void drawLinearWaveGraph(const LinearWaveValues& v, double h, double H, double T
 void drawStokesWaveGraph(const StokesWave& wave, double d, double T, double z,
                          const WaveGraphSettings& settings, const SteadyWaveGraphFlags& flags,
                          ChartModel& chart) {
+    if (!flags.any())
+        return;  // nothing drawn: the count is not used
     const StokesField& field = wave.field;
     const int n = settings.numPoints;
     const double step = wavePhaseStep(settings);

@@ -9,6 +9,7 @@
 // intervals, so every series gets n + 1 points.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/chart_model.h"
@@ -60,9 +61,14 @@ void fitSteadyWaveGraph(const SteadyWaveGraphFlags& flags, ChartModel& chart);
 
 // The largest point count drawn. The count is typed by the user; a count near the top of
 // int would exhaust the memory (three series of 16 bytes a point) and never end the loop
-// i <= n, so larger counts stop the drawing with "範囲チェックエラー".
+// i <= n, and a count below 1 draws nothing but a broken chart, so counts outside
+// 1 … kMaxSteadyWaveGraphIntervals are refused with kGraphIntervalsRangeMessage.
 constexpr int kMaxSteadyWaveGraphIntervals = 1'000'000;
+inline constexpr const char* kGraphIntervalsRangeMessage = "出力点数は1～1000000で指定して下さい。";
 void checkSteadyWaveGraphIntervals(int n);
+// The point-count text read and checked: the conversion message, then the range message
+// (for a run that draws with it).
+int readSteadyWaveGraphIntervals(std::string_view text);
 
 // Time series over one period T (s): for i = 0 … n, t = i·T/n; eta(i) gives η (m) for
 // Series1, velocity(i) a pair {u, v} (m/s) for Series2 and Series3.

@@ -41,7 +41,14 @@ double secondOrderCrestCorrection(double k, double d, double H) {
     return k * H / 8.0 * shape;
 }
 
-std::vector<std::string> waveDefects(const SteadyWaveOutputs& out, double Clinear) {
+std::string waterColumnDefect(double etaMin, double d) {
+    if (etaMin > -d)
+        return {};
+    return "波谷が海底より下にあります(ηmin = " + formatFixed(etaMin, 15, 3) + " m, 水深 " +
+           formatFixed(d, 15, 3) + " m)";
+}
+
+std::vector<std::string> waveDefects(const SteadyWaveOutputs& out, double Clinear, double d) {
     std::vector<std::string> reasons;
     if (out.eta_max <= 0 || out.eta_min >= 0)
         reasons.push_back(
@@ -51,6 +58,8 @@ std::vector<std::string> waveDefects(const SteadyWaveOutputs& out, double Clinea
         reasons.push_back(
             "波峰が波谷より低くなっています(ηmax = " + formatFixed(out.eta_max, 15, 3) +
             " m < |ηmin| = " + formatFixed(-out.eta_min, 15, 3) + " m)");
+    if (std::string bed = waterColumnDefect(out.eta_min, d); !bed.empty())
+        reasons.push_back(std::move(bed));
     if (std::fabs(out.C / Clinear - 1.0) > kCelerityDeviationLimit)
         reasons.push_back("波速 C = " + formatFixed(out.C, 15, 3) + " m/s が微小振幅波の波速 " +
                           formatFixed(Clinear, 15, 3) + " m/s から大きく離れています");
@@ -61,11 +70,11 @@ std::vector<std::string> waveDefects(const SteadyWaveOutputs& out, double Clinea
 }
 
 std::vector<std::string> singleTheoryWarnings(WaveTheory theory, const SteadyWaveOutputs& out,
-                                              double Clinear) {
+                                              double Clinear, double d) {
     std::vector<std::string> warnings;
     if (theory == WaveTheory::Linear)
         return warnings;
-    for (const std::string& reason : waveDefects(out, Clinear))
+    for (const std::string& reason : waveDefects(out, Clinear, d))
         warnings.push_back("この理論の適用範囲外の結果です: " + reason + "。");
     return warnings;
 }
@@ -103,7 +112,7 @@ void judgeSolved(TheoryColumn& col, const WaveCase& w) {
     if (col.heightRatio > 1.0)
         col.reasons.push_back(
             "砕波限界を超えています(H/Hmax = " + formatFixed(col.heightRatio, 15, 3) + ")");
-    for (std::string& r : waveDefects(col.outputs, w.Clinear))
+    for (std::string& r : waveDefects(col.outputs, w.Clinear, w.d))
         col.reasons.push_back(std::move(r));
     if (!col.reasons.empty())
         col.verdict = Verdict::OutOfRange;
@@ -514,13 +523,13 @@ TheoryComparisonResult runTheoryComparison(const SteadyWaveInputs& inputs,
                 throw e;
             }
         }
-        const int order = readInput<SteadyWaveInputs>(
-            inputs, &SteadyWaveInputs::order, kSteadyWaveTextInputs,
-            [](std::string_view t) { return readIntInRange(t, 0, 65535); });
+        const int order =
+            readInput<SteadyWaveInputs>(inputs, &SteadyWaveInputs::order, kSteadyWaveTextInputs,
+                                        [](std::string_view t) { return readFourierOrder(t); });
         WaveGraphSettings settings;
         settings.numPoints = readInput<SteadyWaveInputs>(
             inputs, &SteadyWaveInputs::outputNumPoint, kSteadyWaveTextInputs,
-            [](std::string_view t) { return readIntInRange(t, 1, kMaxSteadyWaveGraphIntervals); });
+            [](std::string_view t) { return readSteadyWaveGraphIntervals(t); });
         settings.theta0 =
             readInput<SteadyWaveInputs>(inputs, &SteadyWaveInputs::theta0, kSteadyWaveTextInputs,
                                         [](std::string_view t) { return readFloat(t); });

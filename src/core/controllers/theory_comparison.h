@@ -56,8 +56,13 @@ double secondOrderCrestCorrection(double k, double d, double H);
 // The physical checks of a solved wave against linear theory's celerity Clinear (m/s): the
 // reasons it is no steady wave (empty: none found). The crest stands higher above the still
 // water level than the trough below it, both on their side of it, the celerity is near the
-// linear one and the water under the crest is slower than the wave.
-std::vector<std::string> waveDefects(const SteadyWaveOutputs& out, double Clinear);
+// linear one, the water under the crest is slower than the wave and the trough stays above
+// the bed at depth d (m).
+std::vector<std::string> waveDefects(const SteadyWaveOutputs& out, double Clinear, double d);
+
+// The warning of a surface that leaves the water column of depth d (m): its lowest point
+// ηmin (m) at or below the bed. Empty when it stays inside.
+std::string waterColumnDefect(double etaMin, double d);
 
 struct TheoryColumn {
     WaveTheory theory = WaveTheory::Linear;
@@ -105,7 +110,8 @@ ChartModel leMehauteDiagram(const DiagramPoint& point, const CoefficientSet& coe
 
 // The warnings a single-theory run adds under its result when its wave is outside the theory's
 // validity (the physical checks; m < 1/2 of a cnoidal wave has its question); the numbers stay.
+// d is the depth (m). Linear theory has none of these (its water column: waterColumnDefect).
 std::vector<std::string> singleTheoryWarnings(WaveTheory theory, const SteadyWaveOutputs& out,
-                                              double Clinear);
+                                              double Clinear, double d);
 
 }  // namespace nagiro

@@ -1,5 +1,6 @@
 #include "controllers/wind_wave_controller.h"
 
+#include "common/calc_error.h"
 #include "common/field_parse.h"
 #include "format/number_format.h"
 
@@ -42,9 +43,18 @@ void calculate(const WindWaveInputs& in, const CoefficientSet& coefficients, Win
     const double zw = number(&WindWaveInputs::windObsLevel);
     const double t =
         in.isDuration == TDuration::drtFinite ? number(&WindWaveInputs::duration) * 3600.0 : -1.0;
-    // Inputs on which the travel-time loop would never end, and a negative wind speed, are
-    // refused before anything is written, like a field that is not a number.
+    // Inputs on which the travel-time loop would never end, a wind speed, depth or height
+    // that every formula divides by, and a finite duration of no length are refused before
+    // anything is written, like a field that is not a number.
     CheckWindSpeed(U);
+    if (U == 0.0)
+        throw CalcError(std::string(kWindSpeedZeroMessage));
+    if (!in.deepWater && !(h > 0.0))
+        throw CalcError(std::string(kWindDepthNotPositiveMessage));
+    if (!(zw > 0.0))
+        throw CalcError(std::string(kWindLevelNotPositiveMessage));
+    if (in.isDuration == TDuration::drtFinite && !(t > 0.0))
+        throw CalcError(std::string(kDurationNotPositiveMessage));
     CheckTravelLimits(F, t);
 
     const auto method = in.method;
@@ -77,6 +87,13 @@ void calculate(const WindWaveInputs& in, const CoefficientSet& coefficients, Win
     }
     addLine(r, "minimum_duration", "最小吹送時間", r.estimate.tmin / 3600.0, "h",
             "最小吹送時間: 0.00 h");
+    // Which of the two limits the waves: a duration shorter than the minimum one stops the
+    // growth at the fetch the group reaches in it.
+    const double effectiveFetchKm = r.estimate.fetchReached / 1000.0;
+    r.addLineValue({"effective_fetch", "有効吹送距離", effectiveFetchKm, "km",
+                    formatPattern(effectiveFetchKm, "0.00")},
+                   formatPattern(effectiveFetchKm, "有効吹送距離: 0.00 km"));
+    r.lines.emplace_back(r.estimate.durationLimited ? kLimitedByDuration : kLimitedByFetch);
 }
 
 }  // namespace

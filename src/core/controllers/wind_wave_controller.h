@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/prompts.h"
@@ -22,6 +23,20 @@ enum class TDuration { drtInfinite = 0, drtFinite = 1 };
 inline constexpr std::array<const char*, 3> kWindWaveMethodCaptions = {
     "SMB法 (Shore Protection Manual 1973)", "Wilson IV式 (井島の方法)",
     "Shore Protection Manual (1984)の方法"};
+
+// The last line of a result: which limit governs the growth.
+inline constexpr const char* kLimitedByFetch = "吹送距離で制限";
+inline constexpr const char* kLimitedByDuration = "吹送時間で制限";
+
+// Refusals of fields every formula divides by.
+inline constexpr std::string_view kWindSpeedZeroMessage =
+    "海上風速(m/s)には正の値を入力して下さい。";
+inline constexpr std::string_view kWindDepthNotPositiveMessage =
+    "水深(m)には正の値を入力して下さい。深海の場合は「深海域」をチェックして下さい。";
+inline constexpr std::string_view kWindLevelNotPositiveMessage =
+    "風速観測高さ(m)には正の値を入力して下さい。";
+inline constexpr std::string_view kDurationNotPositiveMessage =
+    "吹送時間(h)には正の値を入力して下さい。";
 
 // Field texts as typed, with their design defaults.
 struct WindWaveInputs {

@@ -17,9 +17,31 @@ CoefficientEditor::CoefficientEditor() {
     applyCoefficients();
 }
 
+namespace {
+
+// A coefficient every calculation divides by or takes the logarithm of: a value that is not
+// above zero is refused with the field's name before it reaches any calculation.
+double readPositive(const std::string& text, const char* field) {
+    const double value = readFloat(text);
+    if (!(value > 0.0) || !std::isfinite(value))
+        throw CalcError(std::string(field) + "には正の値を入力して下さい。");
+    return value;
+}
+
+// The same for a count, with its upper bound.
+int readPositiveInt(const std::string& text, const char* field, int largest) {
+    const int value = readInt(text);
+    if (value < 1 || value > largest)
+        throw CalcError(std::string(field) + "は1～" + std::to_string(largest) +
+                        "で指定して下さい。");
+    return value;
+}
+
+}  // namespace
+
 void CoefficientEditor::applyCoefficients() {
-    set_.Gravity = readFloat(fields_.gravity);
-    set_.SGfluid = readFloat(fields_.sgFluid);
+    set_.Gravity = readPositive(fields_.gravity, "重力加速度(m/s^2)");
+    set_.SGfluid = readPositive(fields_.sgFluid, "海水の密度(g/cm^3)");
     set_.Rho = set_.SGfluid * 1000.0;
     set_.SpectrumForm = static_cast<uint8_t>(fields_.spectrumForm);
     set_.RTp = tryReadFloat(fields_.rtp).value_or(1.05);
@@ -29,11 +51,12 @@ void CoefficientEditor::applyCoefficients() {
     set_.gamma_TG = readFloat(fields_.gammaTG);
     set_.B_TG = readFloat(fields_.bTG);
     set_.GodaBreakerA = readFloat(fields_.godaBreakerA);
-    set_.GodaPdfDivisions =
-        static_cast<uint16_t>(readIntInRange(fields_.godaPdfDivisions, 0, 65535));
+    set_.GodaPdfDivisions = static_cast<uint16_t>(readPositiveInt(
+        fields_.godaPdfDivisions, "波高の確率密度を計算するための区間数", kMaxGodaPdfDivisions));
     set_.GodaBreakerFormula = static_cast<uint8_t>(fields_.godaBreakerFormula);
-    set_.UrsellLimitCnoidal = readFloat(fields_.ursellCnoidal);
-    set_.roughness_cm = readFloat(fields_.roughness);
+    set_.UrsellLimitCnoidal =
+        readPositive(fields_.ursellCnoidal, "クノイド波とストークス波の適用限界アーセル数");
+    set_.roughness_cm = readPositive(fields_.roughness, "Nikuradse の粗度高さ ks(cm)");
     set_.RoughnessKs = set_.roughness_cm / 100.0;
     set_.FwMax = readFloat(fields_.fwMax);
     set_.K_gHw = readFloat(fields_.kgHw);

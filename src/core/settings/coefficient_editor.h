@@ -13,6 +13,9 @@ namespace nagiro {
 class IniFile;
 
 // The texts of the dialog's fields, as typed, and its selector entries.
+// The most divisions of the wave-height density the fields accept (the set keeps 16 bits).
+inline constexpr int kMaxGodaPdfDivisions = 65535;
+
 struct CoefficientFields {
     // page 0 "基本係数"
     std::string gravity;       // Editgra
@@ -87,7 +90,9 @@ class CoefficientEditor {
     DialogGeometry& geometry() { return geometry_; }
 
     // Copies the fields into the set, step by step; throws CalcError with the conversion or
-    // range message at the failing step (earlier steps keep their new values).
+    // range message at the failing step (earlier steps keep their new values). Gravity, the
+    // density, the Ursell limit and the roughness must be above zero, the density divisions
+    // 1 … kMaxGodaPdfDivisions: each message names its field.
     void applyCoefficients();
 
     // Typing into γ or m takes effect at once (the γ and m updates).

@@ -118,6 +118,7 @@ TravelTime TravelTimeAlongFetch(WindWaveMethod method, double u, double F, doubl
     // With a fetch of at most kMaxFetch the fetch ends the loop within this many steps; only
     // a loop stopped by the duration alone can get past it.
     const long maxSteps = static_cast<long>(kMaxFetch / kStep) + 1;
+    TravelTime travel;
     double x = 0.0;
     double s = 0.0;
     for (long step = 0;; ++step) {
@@ -136,13 +137,48 @@ TravelTime TravelTimeAlongFetch(WindWaveMethod method, double u, double F, doubl
                 Tm = PeriodSPM(xm, u, h, g);
                 break;
         }
+        const double sBefore = s;
         x += kStep;
         s += divide(kStep, GroupVelocity(finite(Tm), h, g));
-        if ((F > 0.0 && x >= F) || (t > 0.0 && s >= t) || s < 0.0)
+        if (s < 0.0)
+            break;
+        if (t > 0.0 && s >= t && !travel.durationLimited) {
+            // The group has travelled for the whole duration inside this step: the distance
+            // it reached, between the step's ends, is the fetch the waves grow over.
+            travel.durationLimited = true;
+            travel.fetchAtDuration = x - kStep + kStep * (t - sBefore) / (s - sBefore);
+            if (F > 0.0 && travel.fetchAtDuration >= F)
+                travel.durationLimited = false;
+            // Without a fetch there is nothing more to walk; with one the walk goes on to
+            // the fetch's end for the minimum duration.
+            if (!(F > 0.0))
+                break;
+        }
+        if (F > 0.0 && x >= F)
             break;
     }
-    return {s, x};
+    travel.tmin = s;
+    travel.fetchReached = x;
+    return travel;
 }
+
+namespace {
+
+// The fetch the heights and periods grow over: the whole fetch, or the distance the group
+// travels in the duration when that is shorter.
+double effectiveFetch(const TravelTime& travel, double F) {
+    return travel.durationLimited ? travel.fetchAtDuration : F;
+}
+
+WindWaveEstimate estimateOf(const TravelTime& travel, double F) {
+    WindWaveEstimate e;
+    e.tmin = travel.tmin;
+    e.fetchReached = effectiveFetch(travel, F);
+    e.durationLimited = travel.durationLimited;
+    return e;
+}
+
+}  // namespace
 
 WindWaveEstimate WindWaves_SMB(double U10, double F, double t, double h, double g) {
     CheckWindSpeed(U10);
@@ -150,13 +186,12 @@ WindWaveEstimate WindWaves_SMB(double U10, double F, double t, double h, double 
     refuseZeroDepth(h);
     const double u = U10;
     const TravelTime travel = TravelTimeAlongFetch(WindWaveMethod::SMB, u, F, t, h, g);
-    const double XF = divide(g * F, u * u);
+    WindWaveEstimate e = estimateOf(travel, F);
+    const double Fe = e.fetchReached;
+    const double XF = divide(g * Fe, u * u);
     const double fH = DepthFactorHeight(h, u, g);
-    WindWaveEstimate e;
     e.Hs = finite((u * u / g) * 0.283 * fH * std::tanh(divide(0.0125 * std::pow(XF, 0.42), fH)));
-    e.T = finite(PeriodSMB(F, u, h, g));
-    e.tmin = travel.tmin;
-    e.fetchReached = travel.fetchReached;
+    e.T = finite(PeriodSMB(Fe, u, h, g));
     return e;
 }
 
@@ -166,14 +201,13 @@ WindWaveEstimate WindWaves_Wilson(double U10, double F, double t, double h, doub
     refuseZeroDepth(h);
     const double u = U10;
     const TravelTime travel = TravelTimeAlongFetch(WindWaveMethod::WilsonIV, u, F, t, h, g);
-    const double XF = divide(g * F, u * u);
+    WindWaveEstimate e = estimateOf(travel, F);
+    const double Fe = e.fetchReached;
+    const double XF = divide(g * Fe, u * u);
     const double fH = DepthFactorHeight(h, u, g);
-    WindWaveEstimate e;
     e.Hs = finite((u * u / g) * 0.3 * fH *
                   (1.0 - std::pow(1.0 + divide(0.004 * std::sqrt(XF), fH), -2.0)));
-    e.T = finite(PeriodWilson(travel.fetchReached, u, g));
-    e.tmin = travel.tmin;
-    e.fetchReached = travel.fetchReached;
+    e.T = finite(PeriodWilson(Fe, u, g));
     return e;
 }
 
@@ -183,8 +217,9 @@ WindWaveEstimate WindWaves_SPM1984(double UA, double F, double t, double h, doub
     refuseZeroDepth(h);
     const double u = UA;
     const TravelTime travel = TravelTimeAlongFetch(WindWaveMethod::SPM1984, u, F, t, h, g);
-    const double XF = divide(g * F, u * u);
-    WindWaveEstimate e;
+    WindWaveEstimate e = estimateOf(travel, F);
+    const double Fe = e.fetchReached;
+    const double XF = divide(g * Fe, u * u);
     if (h < 0.0) {
         e.Hs = 0.0016 * (u * u / g) * std::sqrt(XF);
     } else {
@@ -192,9 +227,7 @@ WindWaveEstimate WindWaves_SPM1984(double UA, double F, double t, double h, doub
         e.Hs = (u * u / g) * 0.283 * fH84 * std::tanh(divide(0.00565 * std::sqrt(XF), fH84));
     }
     e.Hs = finite(e.Hs);
-    e.T = finite(PeriodSPM(F, u, h, g));
-    e.tmin = travel.tmin;
-    e.fetchReached = travel.fetchReached;
+    e.T = finite(PeriodSPM(Fe, u, h, g));
     return e;
 }
 

@@ -69,15 +69,22 @@ double PeriodWilson(double x, double u, double g);
 double PeriodSPM(double x, double UA, double h, double g);
 
 struct TravelTime {
-    double tmin = 0;          // travel time of the group (s)
+    double tmin = 0;          // travel time of the group over the fetch (s)
     double fetchReached = 0;  // distance walked by the loop (m)
+    // True when the group travels for the whole duration before the fetch's end; the
+    // distance it reaches then is fetchAtDuration (m, between two steps by linear
+    // interpolation of the time).
+    bool durationLimited = false;
+    double fetchAtDuration = 0;
 };
 
 enum class WindWaveMethod { SMB = 0, WilsonIV = 1, SPM1984 = 2 };
 
 // Walks the fetch in 5 m steps, adding 5/Cg at the period of each step's midpoint, until
-// the fetch F (when F > 0) or the duration t (when t > 0) is reached, or the time turns
-// negative (a negative wind speed in deep water). Refuses inputs that would never end:
+// the fetch F (when F > 0) is reached, or, without a fetch, the duration t; it stops early
+// when the time turns negative (a negative wind speed in deep water). A duration t > 0
+// that runs out before the fetch's end is recorded, the walk going on to the fetch's end
+// for the minimum duration. Refuses inputs that would never end:
 // kFetchNotPositiveMessage for F <= 0 with t <= 0, kFetchTooLongMessage for F > kMaxFetch,
 // kDurationTooLongMessage when only the duration stops it and it is not reached within
 // kMaxFetch.
@@ -91,16 +98,20 @@ void CheckTravelLimits(double F, double t);
 void CheckWindSpeed(double U);
 
 struct WindWaveEstimate {
-    double Hs = 0;            // significant height (m)
-    double T = 0;             // Ts (methods 0 and 1) or the spectral peak period Tp (s)
-    double tmin = 0;          // minimum duration (s)
-    double fetchReached = 0;  // fetch reached by the travel-time loop (m)
+    double Hs = 0;    // significant height (m)
+    double T = 0;     // Ts (methods 0 and 1) or the spectral peak period Tp (s)
+    double tmin = 0;  // minimum duration: the group's travel time over the fetch (s)
+    // The fetch the waves grew over (m): F, or the shorter distance the group travels in
+    // the duration when the duration governs (durationLimited).
+    double fetchReached = 0;
+    bool durationLimited = false;
 };
 
 // Each method for its wind speed u (U10, or UA for SPM 1984; >= 0 m/s, else
-// kWindSpeedNegativeMessage), fetch F (m), duration t (s, <= 0 unlimited) and depth h (m,
-// < 0 deep). The heights always use the full fetch F; the
-// SMB and SPM periods too, the Wilson period the fetch reached by the loop.
+// kWindSpeedNegativeMessage), fetch F (m, <= 0 unlimited when t > 0), duration t (s, <= 0
+// unlimited) and depth h (m, < 0 deep). A duration shorter than the minimum limits the
+// waves as the published methods do: the height and the period are those of the fetch the
+// group reaches in that duration.
 WindWaveEstimate WindWaves_SMB(double U10, double F, double t, double h, double g);
 WindWaveEstimate WindWaves_Wilson(double U10, double F, double t, double h, double g);
 WindWaveEstimate WindWaves_SPM1984(double UA, double F, double t, double h, double g);

@@ -57,6 +57,41 @@ TEST(ChartAxisLayout, ManualRangeKeptWithARoundedIncrementWhenItsOwnIsUnusable) 
     EXPECT_EQ(l.increment, 2);
 }
 
+TEST(ChartAxisLayout, TheRightAxisTakesTheLeftAxisGridAndZero) {
+    const AxisLayout left{-0.6, 0.6, 0.2};  // six intervals, zero in the middle
+    struct Case {
+        const char* what;
+        double lo, hi;
+        AxisLayout expected;
+    } cases[] = {
+        {"crossing zero: zeros line up", -1.3, 0.4, {-1.5, 1.5, 0.5}},
+        {"touching zero", 0, 7, {-9, 9, 3}},
+        {"far from zero: grid lines only", 100, 101, {100, 101.2, 0.2}},
+        {"flat data", 5, 5, {4.4, 5.6, 0.2}},
+    };
+    for (const Case& c : cases) {
+        const AxisLayout r = alignedRightAxis(left, c.lo, c.hi);
+        EXPECT_NEAR(r.minimum, c.expected.minimum, 1e-9) << c.what;
+        EXPECT_NEAR(r.maximum, c.expected.maximum, 1e-9) << c.what;
+        EXPECT_NEAR(r.increment, c.expected.increment, 1e-9) << c.what;
+        EXPECT_NEAR((r.maximum - r.minimum) / r.increment, 6, 1e-9) << c.what;
+        EXPECT_LE(r.minimum, c.lo) << c.what;
+        EXPECT_GE(r.maximum, c.hi) << c.what;
+    }
+}
+
+TEST(ChartAxisLayout, AnAutomaticRightAxisIsAlignedWhenBothAxesAreUsed) {
+    ChartModel chart = chartWith({0, 8}, {-1.5, 1.52});
+    chart.series[1].active = true;
+    chart.series[1].axis = VertAxis::Right;
+    chart.series[1].x = {0, 8};
+    chart.series[1].y = {-0.1, 3};
+    const AxisLayout l = axisLayout(chart, ChartAxisId::Left);
+    const AxisLayout r = axisLayout(chart, ChartAxisId::Right);
+    EXPECT_NEAR((l.maximum - l.minimum) / l.increment, (r.maximum - r.minimum) / r.increment, 1e-9);
+    EXPECT_NEAR(-l.minimum / l.increment, -r.minimum / r.increment, 1e-9);  // the zero line
+}
+
 TEST(ChartAxisTicks, ExactMultiplesWithAZeroThatReadsZero) {
     const std::vector<AxisTick> ticks = axisTicks({-0.3, 0.3, 0.1});
     std::vector<std::string> labels;

@@ -127,9 +127,10 @@ TEST_F(GraphChart, OptimalAxisFitsEachAxisToItsActiveSeries) {
     EXPECT_NEAR(chart.left.maximum, 0.6, 1e-12);
     EXPECT_NEAR(chart.left.increment, 0.2, 1e-12);
     EXPECT_FALSE(chart.right.automatic);
+    // The left axis's six intervals with its zero line: -1.3 needs 0.5 below zero times 3.
     EXPECT_NEAR(chart.right.minimum, -1.5, 1e-12);
-    EXPECT_NEAR(chart.right.maximum, 0.6, 1e-12);
-    EXPECT_NEAR(chart.right.increment, 0.3, 1e-12);
+    EXPECT_NEAR(chart.right.maximum, 1.5, 1e-12);
+    EXPECT_NEAR(chart.right.increment, 0.5, 1e-12);
 }
 
 TEST_F(GraphChart, OptimalAxisLeavesUnusedAxesAlone) {

@@ -178,14 +178,68 @@ TEST_F(SteadyWaveRunTest, NoGoesOnToTheSecondQuestion) {
 
 TEST_F(SteadyWaveRunTest, FourierOrderOutOfRangeStopsAfterTheGridIsCleared) {
     inputs.theory = WaveTheory::Fourier;
-    for (const char* order : {"70000", "65536", "-1"}) {
+    for (const char* order : {"70000", "65536", "201", "0", "-1"}) {
         result.grid.addRow({"old", "row"});
         inputs.order = order;
-        EXPECT_EQ(run(), "範囲チェックエラー") << order;
+        EXPECT_EQ(run(), "次数Nは1～200で指定して下さい。") << order;
         EXPECT_EQ(result.grid.rows.size(), 1u) << order;
     }
     inputs.order = "2.5";
     EXPECT_EQ(run(), "'2.5' は整数ではありません");
+}
+
+bool anyContains(const std::vector<std::string>& lines, const std::string& part) {
+    for (const std::string& l : lines) {
+        if (l.find(part) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(SteadyWaveRunTest, StokesAboveTheUrsellLimitAsksAndWarnsUnderItsResult) {
+    inputs.theory = WaveTheory::Stokes;
+    inputs.depth = "5";
+    inputs.period = "12";
+    inputs.height = "2";
+    prompts.answerYes = true;
+    run();
+    EXPECT_TRUE(result.stoppedByUser);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "warning: ストークス波理論の適用範囲外(Ur>40)です。\n計算を中止しますか。");
+    prompts.answerYes = false;
+    EXPECT_EQ(run(), "");
+    ASSERT_TRUE(result.solved);
+    // The trough comes out deeper than the crest is high: said under the numbers.
+    EXPECT_LT(result.outputs.eta_max, -result.outputs.eta_min);
+    EXPECT_TRUE(anyContains(result.warnings, "波峰が波谷より低くなっています"))
+        << result.warnings.size();
+}
+
+TEST_F(SteadyWaveRunTest, SurfacesLeavingTheWaterColumnAreSaid) {
+    struct Case {
+        WaveTheory theory;
+        const char *depth, *period, *height;
+    } cases[] = {
+        {WaveTheory::Stokes, "5", "1000", "2"},  // the whole surface below the bed
+        {WaveTheory::Linear, "1", "8", "3"},     // a trough of H/2 below a 1 m bed
+    };
+    for (const Case& c : cases) {
+        inputs = SteadyWaveInputs{};
+        inputs.theory = c.theory;
+        inputs.depth = c.depth;
+        inputs.period = c.period;
+        inputs.height = c.height;
+        run();
+        ASSERT_EQ(result.failure, "") << c.period;
+        EXPECT_TRUE(anyContains(result.warnings, "波谷が海底より下にあります")) << c.period;
+    }
+}
+
+TEST_F(SteadyWaveRunTest, StokesInsideItsRangeNeitherAsksNorWarns) {
+    inputs.theory = WaveTheory::Stokes;
+    EXPECT_EQ(run(), "");
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(result.warnings.empty());
 }
 
 TEST_F(SteadyWaveRunTest, FourierOrderIsNotReadForOtherTheories) {

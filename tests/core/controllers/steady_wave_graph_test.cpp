@@ -133,10 +133,10 @@ TEST_F(SteadyWaveGraphTest, StoppedRunLeavesTheChart) {
 }
 
 // A typed count near the top of int once ran out of memory (or never ended the loop i <= n).
-TEST_F(SteadyWaveGraphTest, HugePointCountStopsWithTheRangeErrorForEveryTheory) {
+TEST_F(SteadyWaveGraphTest, PointCountOutOfRangeStopsWithItsMessageForEveryTheory) {
     for (const WaveTheory theory :
          {WaveTheory::Linear, WaveTheory::Stokes, WaveTheory::Cnoidal, WaveTheory::Fourier}) {
-        for (const char* count : {"2147483647", "1000001"}) {
+        for (const char* count : {"2147483647", "1000001", "0", "-5"}) {
             for (const SteadyWaveGraphFlags flags : {SteadyWaveGraphFlags{true, false, false},
                                                      SteadyWaveGraphFlags{false, false, true}}) {
                 inputs = SteadyWaveInputs{};
@@ -147,16 +147,19 @@ TEST_F(SteadyWaveGraphTest, HugePointCountStopsWithTheRangeErrorForEveryTheory) 
                 runInto();
                 if (theory == WaveTheory::Fourier && flags.ucProfile)
                     continue;  // its profile has the Fourier order's points
-                EXPECT_EQ(result.failure, "範囲チェックエラー") << int(theory) << " " << count;
+                EXPECT_EQ(result.failure, "出力点数は1～1000000で指定して下さい。")
+                    << int(theory) << " " << count;
                 EXPECT_LE(series(0).size(), 1u);
             }
         }
-        // Without a graph box the count is not used for drawing.
+        // Without a graph box the count is not used, and not checked.
         inputs.graph = {};
-        inputs.outputNumPoint = "2147483647";
-        runInto();
-        EXPECT_EQ(result.failure, "") << int(theory);
-        EXPECT_TRUE(result.solved) << int(theory);
+        for (const char* count : {"2147483647", "0", "-5"}) {
+            inputs.outputNumPoint = count;
+            runInto();
+            EXPECT_EQ(result.failure, "") << int(theory) << " " << count;
+            EXPECT_TRUE(result.solved) << int(theory) << " " << count;
+        }
     }
     inputs.outputNumPoint = "1000000";
     inputs.theory = WaveTheory::Linear;

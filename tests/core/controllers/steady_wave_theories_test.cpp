@@ -44,13 +44,18 @@ TEST(StokesRun, DefaultRowsAsShown) {
     EXPECT_EQ(result.grid.rows, expected);
     EXPECT_TRUE(log.empty());
 }
-TEST(StokesRun, ZeroPointsOrBadPhaseStopsAlsoWithoutAGraph) {
+TEST(StokesRun, ZeroPointsPassWithoutAGraphButABadPhaseStops) {
     std::vector<std::string> log;
     SteadyWaveInputs inputs;
-    inputs.outputNumPoint = "0";
+    inputs.outputNumPoint = "0";  // not drawn with, so not checked
     SteadyWaveResult result = runStokes(inputs, log);
-    EXPECT_EQ(result.failure, "0 による浮動小数点数除算");
+    EXPECT_EQ(result.failure, "");
+    EXPECT_TRUE(result.solved);
+    inputs.graph.surfaceLevel = true;
+    result = runStokes(inputs, log);
+    EXPECT_EQ(result.failure, "出力点数は1～1000000で指定して下さい。");
     EXPECT_EQ(result.grid.rows.size(), 1u);
+    inputs.graph.surfaceLevel = false;
     inputs.outputNumPoint = "500";
     inputs.theta0 = "";
     result = runStokes(inputs, log);
@@ -189,7 +194,7 @@ TEST_F(FourierRunTest, ProfileUsesTheFourierOrder) {
 TEST_F(FourierRunTest, ZeroOutputPointsStopsBeforeTheRows) {
     inputs.graph.velocity = true;
     inputs.outputNumPoint = "0";
-    EXPECT_EQ(run(), "0 による浮動小数点数除算");
+    EXPECT_EQ(run(), "出力点数は1～1000000で指定して下さい。");
     EXPECT_EQ(result.grid.rows.size(), 1u);
     inputs.graph.velocity = false;
     EXPECT_EQ(run(), "");
@@ -310,7 +315,7 @@ TEST_F(CnoidalRunTest, InitialPhaseIsPeriodic) {
 TEST_F(CnoidalRunTest, ZeroPointsStopsOnlyWhenDrawnAndBeforeTheRows) {
     inputs.graph = {false, true, false};
     inputs.outputNumPoint = "0";
-    EXPECT_EQ(run(), "0 による浮動小数点数除算");
+    EXPECT_EQ(run(), "出力点数は1～1000000で指定して下さい。");
     EXPECT_EQ(result.grid.rows.size(), 1u);
     inputs.graph = {};
     EXPECT_EQ(run(), "");

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "format/number_format.h"
 #include "gui/recording_prompts.h"
 
 namespace nagiro {
@@ -41,29 +42,33 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{WindWaveMethod::SMB,
                    false,
                    {"SMB法 (Shore Protection Manual 1973)", "【計算結果】", "有義波高 Hs = 3.47 m",
-                    "有義波周期 Ts = 6.16 s", "最小吹送時間: 6.92 h"}},
+                    "有義波周期 Ts = 6.16 s", "最小吹送時間: 6.92 h", "有効吹送距離: 100.00 km",
+                    "吹送距離で制限"}},
         WorkedCase{WindWaveMethod::WilsonIV,
                    false,
                    {"Wilson IV式 (井島の方法)", "【計算結果】", "有義波高 Hs = 3.17 m",
-                    "有義波周期 Ts = 7.03 s", "最小吹送時間: 6.92 h"}},
+                    "有義波周期 Ts = 7.03 s", "最小吹送時間: 6.92 h", "有効吹送距離: 100.00 km",
+                    "吹送距離で制限"}},
         WorkedCase{WindWaveMethod::SPM1984,
                    false,
                    {"Shore Protection Manual (1984)の方法", "【計算結果】", "U10 = 20.00 m/s",
                     "風応力係数 UA = 28.28 m/s", "有義波高 Hs = 4.14 m",
-                    "スペクトルピーク周期 Tp = 7.68 s", "最小吹送時間: 6.50 h"}},
+                    "スペクトルピーク周期 Tp = 7.68 s", "最小吹送時間: 6.50 h",
+                    "有効吹送距離: 100.00 km", "吹送距離で制限"}},
         WorkedCase{WindWaveMethod::SMB,
                    true,
                    {"SMB法 (Shore Protection Manual 1973)", "【計算結果】", "有義波高 Hs = 3.69 m",
-                    "有義波周期 Ts = 7.60 s", "最小吹送時間: 6.03 h"}}));
+                    "有義波周期 Ts = 7.60 s", "最小吹送時間: 6.03 h", "有効吹送距離: 100.00 km",
+                    "吹送距離で制限"}}));
 
 TEST(WindWaveRun, TypedValuesOfTheSpm1984WorkedCase) {
     WindWaveInputs in;
     in.method = WindWaveMethod::SPM1984;
     const WindWaveResult r = run(in);
-    ASSERT_EQ(r.values.size(), 5u);
+    ASSERT_EQ(r.values.size(), 6u);
     const char* keys[] = {"wind_speed_10m", "wind_stress_factor", "significant_wave_height",
-                          "peak_period", "minimum_duration"};
-    for (size_t i = 0; i < 5; ++i)
+                          "peak_period",    "minimum_duration",   "effective_fetch"};
+    for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(r.values[i].key, keys[i]);
     EXPECT_EQ(r.values[2].unit, "m");
     EXPECT_NEAR(r.values[2].value, 4.14, 0.005);
@@ -168,25 +173,66 @@ TEST(WindWaveRun, RefusedInputsWriteNoLine) {
     }
 }
 
-TEST(WindWaveRun, CalmAndZeroDepthStopAfterTheHeading) {
-    // A calm stops at the division by u², like the other zero divisors.
-    for (auto field : {&WindWaveInputs::windSpeed, &WindWaveInputs::depth}) {
+TEST(WindWaveRun, FieldsEveryFormulaDividesByAreRefusedByName) {
+    struct Case {
+        std::string WindWaveInputs::*field;
+        const char* text;
+        std::string_view message;
+    } cases[] = {
+        {&WindWaveInputs::windSpeed, "0", kWindSpeedZeroMessage},
+        {&WindWaveInputs::depth, "0", kWindDepthNotPositiveMessage},
+        {&WindWaveInputs::depth, "-5", kWindDepthNotPositiveMessage},
+        {&WindWaveInputs::windObsLevel, "0", kWindLevelNotPositiveMessage},
+        {&WindWaveInputs::duration, "0", kDurationNotPositiveMessage},
+    };
+    for (const Case& c : cases) {
         WindWaveInputs in;
-        in.*field = "0";
+        in.isDuration = TDuration::drtFinite;
+        in.*c.field = c.text;
         const WindWaveResult r = run(in);
-        EXPECT_EQ(r.failure, "0 による浮動小数点数除算");
-        EXPECT_EQ(r.lines, (std::vector<std::string>{"SMB法 (Shore Protection Manual 1973)",
-                                                     "【計算結果】"}));
+        EXPECT_EQ(r.failure, c.message) << c.text;
+        EXPECT_TRUE(r.lines.empty()) << c.text;
+    }
+    EXPECT_EQ(kWindSpeedZeroMessage, "海上風速(m/s)には正の値を入力して下さい。");
+}
+
+TEST(WindWaveRun, AShortDurationLimitsEveryMethod) {
+    // 3 h is below every method's minimum duration over 100 km: the height and the period are
+    // those of the fetch the group reaches in 3 h, for every method, and the result says so.
+    for (const WindWaveMethod method :
+         {WindWaveMethod::SMB, WindWaveMethod::WilsonIV, WindWaveMethod::SPM1984}) {
+        WindWaveInputs in;
+        in.method = method;
+        const WindWaveResult unlimited = run(in);
+        in.isDuration = TDuration::drtFinite;
+        in.duration = "3";
+        const WindWaveResult limited = run(in);
+        ASSERT_EQ(limited.failure, "");
+        EXPECT_EQ(limited.lines.back(), "吹送時間で制限");
+        EXPECT_EQ(unlimited.lines.back(), "吹送距離で制限");
+        EXPECT_LT(limited.estimate.Hs, unlimited.estimate.Hs * 0.95) << int(method);
+        EXPECT_LT(limited.estimate.T, unlimited.estimate.T * 0.95) << int(method);
+        // The minimum duration stays the fetch's.
+        EXPECT_EQ(limited.estimate.tmin, unlimited.estimate.tmin);
+        // The same waves as an unlimited duration over the effective fetch.
+        const double Fe = limited.estimate.fetchReached;
+        EXPECT_LT(Fe, 100e3);
+        WindWaveInputs over = in;
+        over.isDuration = TDuration::drtInfinite;
+        over.fetch = formatShortest(Fe / 1000.0);
+        const WindWaveResult same = run(over);
+        EXPECT_NEAR(same.estimate.Hs, limited.estimate.Hs, 1e-9) << int(method);
+        EXPECT_NEAR(same.estimate.T, limited.estimate.T, 1e-9) << int(method);
     }
 }
 
-TEST(WindWaveRun, FiniteDurationInHours) {
+TEST(WindWaveRun, ADurationLongerThanTheMinimumChangesNothing) {
     WindWaveInputs in;
+    const WindWaveResult unlimited = run(in);
     in.isDuration = TDuration::drtFinite;
-    in.duration = "2";
+    in.duration = "7";  // above the 6.92 h the group needs
     const WindWaveResult r = run(in);
-    EXPECT_EQ(r.lines[2], "有義波高 Hs = 3.47 m");
-    EXPECT_EQ(r.lines[4], "最小吹送時間: 2.00 h");
+    EXPECT_EQ(r.lines, unlimited.lines);
 }
 
 }  // namespace

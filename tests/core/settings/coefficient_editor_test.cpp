@@ -133,11 +133,43 @@ TEST(CoefficientEditor, ApplyStopsAtTheFailingStep) {
             try {
                 editor.applyCoefficients();
             } catch (const CalcError& e) {
-                EXPECT_STREQ(e.what(), "範囲チェックエラー");
+                EXPECT_STREQ(e.what(),
+                             "波高の確率密度を計算するための区間数は1～65535で指定して下さい。");
                 throw;
             }
         },
         CalcError);
+}
+
+TEST(CoefficientEditor, RefusesValuesEveryCalculationWouldFailOn) {
+    struct Case {
+        std::string CoefficientFields::*field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {&CoefficientFields::gravity, "0", "重力加速度(m/s^2)には正の値を入力して下さい。"},
+        {&CoefficientFields::gravity, "-9.8", "重力加速度(m/s^2)には正の値を入力して下さい。"},
+        {&CoefficientFields::gravity, "inf", "重力加速度(m/s^2)には正の値を入力して下さい。"},
+        {&CoefficientFields::sgFluid, "0", "海水の密度(g/cm^3)には正の値を入力して下さい。"},
+        {&CoefficientFields::ursellCnoidal, "0",
+         "クノイド波とストークス波の適用限界アーセル数には正の値を入力して下さい。"},
+        {&CoefficientFields::roughness, "-1",
+         "Nikuradse の粗度高さ ks(cm)には正の値を入力して下さい。"},
+        {&CoefficientFields::godaPdfDivisions, "0",
+         "波高の確率密度を計算するための区間数は1～65535で指定して下さい。"},
+    };
+    for (const Case& c : cases) {
+        CoefficientEditor editor;
+        editor.editableFields().*c.field = c.text;
+        try {
+            editor.applyCoefficients();
+            ADD_FAILURE() << c.text;
+        } catch (const CalcError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        // The refused value never reaches the set.
+        EXPECT_GT(editor.coefficients().Gravity, 0.0);
+    }
 }
 
 TEST(CoefficientEditor, StandardValuesAndShowWriteBack) {

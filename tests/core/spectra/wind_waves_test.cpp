@@ -115,17 +115,34 @@ TEST(WindWaves, WilsonPeriodHasNoDepthFactor) {
     EXPECT_LT(shallow.Hs, deep.Hs);
 }
 
-TEST(WindWaves, ShortDurationEndsTheLoopEarly) {
-    // 2 h is below the 6.9 h the group needs: the loop stops at the duration, the height
-    // still uses the whole fetch, the Wilson period the fetch reached.
+TEST(WindWaves, ShortDurationLimitsTheFetch) {
+    // 2 h is below the 6.9 h the group needs over 100 km: every method grows its waves over
+    // the distance the group reaches in 2 h; the minimum duration stays the whole fetch's.
+    const WindWaveEstimate full = WindWaves_SMB(20, 100e3, -1, 50, kG);
     const WindWaveEstimate smb = WindWaves_SMB(20, 100e3, 2 * 3600, 50, kG);
-    EXPECT_GE(smb.tmin, 2 * 3600.0);
-    EXPECT_LT(smb.tmin, 2 * 3600.0 + 5.0);
-    EXPECT_LT(smb.fetchReached, 100e3);
-    EXPECT_NEAR(smb.Hs, 3.466, 0.001);
+    EXPECT_TRUE(smb.durationLimited);
+    EXPECT_FALSE(full.durationLimited);
+    EXPECT_EQ(smb.tmin, full.tmin);
+    const double Fe = smb.fetchReached;
+    EXPECT_LT(Fe, 100e3);
+    // The group's travel time over the effective fetch is the duration, to within one step.
+    const TravelTime over = TravelTimeAlongFetch(WindWaveMethod::SMB, 20, Fe, -1, 50, kG);
+    EXPECT_NEAR(over.tmin, 2 * 3600.0, 2.0);
+    EXPECT_NEAR(smb.Hs, WindWaves_SMB(20, Fe, -1, 50, kG).Hs, 1e-12);
+    EXPECT_LT(smb.Hs, 0.8 * full.Hs);
     const WindWaveEstimate wilson = WindWaves_Wilson(20, 100e3, 2 * 3600, 50, kG);
     EXPECT_NEAR(wilson.T, PeriodWilson(wilson.fetchReached, 20, kG), 1e-12);
     EXPECT_LT(wilson.T, 7.0);
+    const WindWaveEstimate spm = WindWaves_SPM1984(28.28, 100e3, 2 * 3600, 50, kG);
+    EXPECT_TRUE(spm.durationLimited);
+    EXPECT_NEAR(spm.T, PeriodSPM(spm.fetchReached, 28.28, 50, kG), 1e-12);
+}
+
+TEST(WindWaves, DurationWithoutAFetchGrowsOverTheDistanceReached) {
+    const WindWaveEstimate e = WindWaves_SMB(20, 0, 3600, -1, kG);
+    EXPECT_TRUE(e.durationLimited);
+    EXPECT_GT(e.fetchReached, 0.0);
+    EXPECT_GT(e.Hs, 0.0);
 }
 
 TEST(WindWaves, LoopsThatWouldNotEndAreRefused) {

@@ -1,0 +1,112 @@
+// Takes pictures of every window of the program as it lays itself out on the screen it is
+// given, for checking the layout without a display: the main window on each tab, the graph
+// window with both vertical axes, and each dialog. Run through scripts/screenshots.sh, which
+// names the screen sizes.
+//
+// Usage: nagiro-screenshots OUTPUT_FOLDER PREFIX
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+
+#include "about_box.h"
+#include "axis_set_dialog.h"
+#include "coefficient_dialog.h"
+#include "graph_window.h"
+#include "header_dialog.h"
+#include "item_assign_dialog.h"
+#include "legend_box_dialog.h"
+#include "main_window.h"
+#include "max_velocity_waveform_dialog.h"
+#include "progress_dialog.h"
+#include "qt_translations.h"
+#include "quarry_rock_dialog.h"
+#include "sediment_window.h"
+#include "set_font_dialog.h"
+#include "table_window.h"
+
+namespace {
+
+QString folder;
+QString prefix;
+
+void save(QWidget* window, const QString& name) {
+    window->show();
+    QApplication::processEvents();
+    window->adjustSize();
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(prefix + "_" + name + ".png");
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s %dx%d\n", qPrintable(path), window->width(), window->height());
+}
+
+// A dialog as it opens, without entering its event loop.
+void saveDialog(QWidget* dialog, const QString& name) {
+    save(dialog, name);
+    dialog->hide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    nagiro::gui::installQtTranslations(app);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER PREFIX\n", argv[0]);
+        return 2;
+    }
+    folder = QString::fromLocal8Bit(argv[1]);
+    prefix = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(folder);
+
+    using namespace nagiro::gui;
+    MainWindow window(MainWindowOptions{});
+    window.show();
+    QApplication::processEvents();
+    const char* tabNames[] = {"steady", "velocity", "breaker", "distribution", "wind",
+                              "directional"};
+    for (int page = 0; page < MainWindow::kPageCount; ++page) {
+        window.tabs()->setCurrentIndex(page);
+        window.calculate();
+        QApplication::processEvents();
+        const QString path =
+            QDir(folder).filePath(prefix + "_main_" + tabNames[page] + ".png");
+        window.grab().save(path);
+        std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
+    }
+    // The surface on the left axis, the velocities on the right.
+    window.tabs()->setCurrentIndex(MainWindow::SteadyWave);
+    window.findChild<QCheckBox*>("CheckBoxOutputSurfaceLevel")->setChecked(true);
+    window.findChild<QCheckBox*>("CheckBoxOutputVel")->setChecked(true);
+    window.calculate();
+    GraphWindow* graph = window.graphWindow();
+    save(graph, "graph_two_axes");
+
+    CoefficientDialog* coefficients = window.coefficientDialog();
+    for (int page = 0; page < coefficients->pages()->count(); ++page) {
+        coefficients->prepare(page);
+        saveDialog(coefficients, QString("coefficients_%1").arg(page));
+    }
+    saveDialog(window.aboutBox(), "about");
+    saveDialog(window.sedimentWindow(), "sediment");
+    saveDialog(window.quarryRockDialog(), "quarry_rock");
+    saveDialog(window.maxVelocityWaveformDialog(), "max_velocity_waveform");
+    saveDialog(window.headerDialog(), "header");
+    saveDialog(window.tableWindow(), "table");
+    graph->axisDialog()->load(graph->model(), 1);
+    saveDialog(graph->axisDialog(), "axis");
+    graph->legendDialog()->load(&graph->model(), [] {}, 0);
+    saveDialog(graph->legendDialog(), "legend");
+    graph->itemAssignDialog()->load(graph->model(), 3);
+    saveDialog(graph->itemAssignDialog(), "item_assign");
+    SetFontDialog font(&window);
+    saveDialog(&font, "font");
+    ProgressDialog progress(&window);
+    saveDialog(&progress, "progress");
+    return 0;
+}
