@@ -24,6 +24,7 @@
 #include "progress_dialog.h"
 #include "qt_translations.h"
 #include "quarry_rock_dialog.h"
+#include "radio_group.h"
 #include "sediment_window.h"
 #include "set_font_dialog.h"
 #include "table_window.h"
@@ -33,11 +34,19 @@ namespace {
 QString folder;
 QString prefix;
 
+// What the event loop would do between two user actions. Without it the items a chart
+// deletes later (its old axes) would still be drawn, since this program never enters the loop.
+void settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
 void save(QWidget* window, const QString& name) {
     window->show();
-    QApplication::processEvents();
+    settle();
     window->adjustSize();
-    QApplication::processEvents();
+    settle();
     const QString path = QDir(folder).filePath(prefix + "_" + name + ".png");
     if (!window->grab().save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -67,18 +76,29 @@ int main(int argc, char** argv) {
     using namespace nagiro::gui;
     MainWindow window(MainWindowOptions{});
     window.show();
-    QApplication::processEvents();
-    const char* tabNames[] = {"steady", "velocity", "breaker", "distribution", "wind",
-                              "directional"};
+    settle();
+    const char* tabNames[] = {"steady",       "velocity", "breaker",
+                              "distribution", "wind",     "directional"};
     for (int page = 0; page < MainWindow::kPageCount; ++page) {
         window.tabs()->setCurrentIndex(page);
         window.calculate();
-        QApplication::processEvents();
-        const QString path =
-            QDir(folder).filePath(prefix + "_main_" + tabNames[page] + ".png");
+        settle();
+        const QString path = QDir(folder).filePath(prefix + "_main_" + tabNames[page] + ".png");
         window.grab().save(path);
         std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
     }
+    // Each theory selected: the window and the graph boxes must stay where they are.
+    window.tabs()->setCurrentIndex(MainWindow::SteadyWave);
+    const char* theories[] = {"linear", "stokes", "cnoidal", "fourier"};
+    auto* theory = window.findChild<RadioGroup*>("RadioGroupWaveTheory");
+    for (int t = 0; t < 4; ++t) {
+        theory->setItemIndex(t);
+        settle();
+        const QString path = QDir(folder).filePath(prefix + "_main_steady_" + theories[t] + ".png");
+        window.grab().save(path);
+        std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
+    }
+    theory->setItemIndex(0);
     // The surface on the left axis, the velocities on the right.
     window.tabs()->setCurrentIndex(MainWindow::SteadyWave);
     window.findChild<QCheckBox*>("CheckBoxOutputSurfaceLevel")->setChecked(true);
@@ -100,7 +120,8 @@ int main(int argc, char** argv) {
     saveDialog(window.tableWindow(), "table");
     graph->axisDialog()->load(graph->model(), 1);
     saveDialog(graph->axisDialog(), "axis");
-    graph->legendDialog()->load(&graph->model(), [] {}, 0);
+    graph->legendDialog()->load(
+        &graph->model(), [] {}, 0);
     saveDialog(graph->legendDialog(), "legend");
     graph->itemAssignDialog()->load(graph->model(), 3);
     saveDialog(graph->itemAssignDialog(), "item_assign");

@@ -1,5 +1,7 @@
 #include "form_fields.h"
 
+#include <QHBoxLayout>
+
 namespace nagiro::gui {
 
 QLineEdit* makeField(const QString& objectName, const QString& text, QWidget* parent) {
@@ -18,6 +20,24 @@ QLineEdit* addField(QFormLayout* form, const QString& objectName, const QString&
 
 QLabel* labelOf(QFormLayout* form, QWidget* field) {
     return qobject_cast<QLabel*>(form->labelForField(field));
+}
+
+namespace {
+QWidget* holderOf(QWidget* inner) {
+    auto* holder = new QWidget(inner->parentWidget());
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(inner);
+    keepPlaceWhenHidden(inner);
+    return holder;
+}
+}  // namespace
+
+QLabel* addRowKeepingPlace(QFormLayout* form, QWidget* field, const QString& label) {
+    auto* text = new QLabel(label, field->parentWidget());
+    text->setBuddy(field);
+    form->addRow(holderOf(text), holderOf(field));
+    return text;
 }
 
 void keepPlaceWhenHidden(QWidget* widget) {

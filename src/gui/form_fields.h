@@ -37,6 +37,9 @@ QLabel* labelOf(QFormLayout* form, QWidget* field);
 // A widget that a choice shows and hides keeps its place while hidden, so that the widgets
 // around it (and the window) never move when the choice changes.
 void keepPlaceWhenHidden(QWidget* widget);
+// The same for a form row: a form drops the room of a hidden row, so the label and the field
+// stand in holders that never hide. Returns the label.
+QLabel* addRowKeepingPlace(QFormLayout* form, QWidget* field, const QString& label);
 
 }  // namespace nagiro::gui
 

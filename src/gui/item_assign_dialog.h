@@ -25,6 +25,9 @@ class ItemListWidget : public QListWidget {
     ItemList role() const { return role_; }
     // Series indices of the selected entries.
     std::vector<int> selectedSeries() const;
+    // Narrower than a list's usual 256 pixels: three side by side keep the dialog small
+    // enough to stand beside the chart it edits.
+    QSize sizeHint() const override { return {170, 150}; }
 
   signals:
     void droppedFrom(ItemListWidget* source, ItemListWidget* target);

@@ -18,6 +18,14 @@
 namespace nagiro::gui {
 
 namespace {
+QString labelText(std::string SteadyWaveInputs::*member) {
+    for (const auto& input : kSteadyWaveTextInputs) {
+        if (input.member == member)
+            return QString::fromUtf8(input.label);
+    }
+    return {};
+}
+
 const QColor kApplicableColour(190, 240, 190);
 const QColor kOutOfRangeColour(255, 225, 150);
 const QColor kNotSolvedColour(255, 180, 180);
@@ -31,8 +39,9 @@ SteadyWaveTabWidget::SteadyWaveTabWidget(const TabContext* context, QWidget* par
     period_ = fields_.add(inputs, &SteadyWaveInputs::period);
     height_ = fields_.add(inputs, &SteadyWaveInputs::height);
     calDepth_ = fields_.add(inputs, &SteadyWaveInputs::calDepth);
-    order_ = fields_.add(inputs, &SteadyWaveInputs::order);
-    orderLabel_ = labelOf(inputs, order_);
+    order_ = fields_.make(&SteadyWaveInputs::order, this);
+    orderLabel_ = new QLabel(labelText(&SteadyWaveInputs::order), this);
+    orderLabel_->setBuddy(order_);
 
     theory_ = makeChoice(kSteadyWaveChoices[0], this);
     approximation_ = makeChoice(kSteadyWaveChoices[1], this);
@@ -72,8 +81,20 @@ SteadyWaveTabWidget::SteadyWaveTabWidget(const TabContext* context, QWidget* par
 
     auto* left = new QVBoxLayout;
     left->addLayout(inputs);
-    left->addWidget(theory_);
-    left->addWidget(approximation_);
+    // The celerity choice stands beside the theories it belongs to: below them it would make
+    // the column taller than the window's design height.
+    // The Fourier order shares that place: the two are never shown together.
+    auto* orderRow = new QHBoxLayout;
+    orderRow->addWidget(orderLabel_);
+    orderRow->addWidget(order_);
+    auto* theoryOptions = new QVBoxLayout;
+    theoryOptions->addWidget(approximation_);
+    theoryOptions->addLayout(orderRow);
+    theoryOptions->addStretch(1);
+    auto* methodRow = new QHBoxLayout;
+    methodRow->addWidget(theory_, 0, Qt::AlignTop);
+    methodRow->addLayout(theoryOptions);
+    left->addLayout(methodRow);
     left->addWidget(graphBox);
     compare_ = new QPushButton("理論の比較", this);
     compare_->setObjectName("ButtonCompareTheories");

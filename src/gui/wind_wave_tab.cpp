@@ -9,6 +9,16 @@
 
 namespace nagiro::gui {
 
+namespace {
+QString tempDiffCaption() {
+    for (const auto& input : kWindWaveTextInputs) {
+        if (input.member == &WindWaveInputs::tempDiff)
+            return QString::fromUtf8(input.label);
+    }
+    return {};
+}
+}  // namespace
+
 WindWaveTabWidget::WindWaveTabWidget(const TabContext* context, QWidget* parent)
     : CalculationTab(context, parent) {
     setObjectName("TabSheetWindWaves");
@@ -24,8 +34,8 @@ WindWaveTabWidget::WindWaveTabWidget(const TabContext* context, QWidget* parent)
     form->addRow(windLevel_);
     obsLevel_ = fields_.add(form, &WindWaveInputs::windObsLevel);
     fetch_ = fields_.add(form, &WindWaveInputs::fetch);
-    tempDiff_ = fields_.add(form, &WindWaveInputs::tempDiff);
-    tempDiffLabel_ = labelOf(form, tempDiff_);
+    tempDiff_ = fields_.make(&WindWaveInputs::tempDiff, this);
+    tempDiffLabel_ = addRowKeepingPlace(form, tempDiff_, tempDiffCaption());
 
     auto* durationBox = new QGroupBox("吹送時間", this);
     auto* durationRow = new QHBoxLayout(durationBox);
@@ -51,8 +61,7 @@ WindWaveTabWidget::WindWaveTabWidget(const TabContext* context, QWidget* parent)
     row->addLayout(left);
     row->addWidget(memo_, 1);
 
-    for (QWidget* shown : {static_cast<QWidget*>(tempDiff_), static_cast<QWidget*>(tempDiffLabel_),
-                           static_cast<QWidget*>(duration_), static_cast<QWidget*>(durationUnit_)})
+    for (QWidget* shown : {static_cast<QWidget*>(duration_), static_cast<QWidget*>(durationUnit_)})
         keepPlaceWhenHidden(shown);
     connect(durationButton_, &QPushButton::clicked, this, [this] {
         tab_.toggleDuration();

@@ -105,7 +105,10 @@ TEST(CliInputs, ChoicesAndFlagsReachTheCalculationAndTheReport) {
     const nlohmann::json w = nlohmann::json::parse(wind.out);
     EXPECT_EQ(w.at("inputs").at("finite"), "true");  // giving the duration selects it
     EXPECT_EQ(w.at("inputs").at("deep-water"), "true");
-    EXPECT_EQ(resultOf(w, "minimum_duration")->at("text"), "2.00");
+    // 2 h is below the 6.03 h the group needs over the fetch: the duration governs.
+    EXPECT_EQ(resultOf(w, "minimum_duration")->at("text"), "6.03");
+    EXPECT_LT(resultOf(w, "effective_fetch")->at("value").get<double>(), 100.0);
+    EXPECT_EQ(w.at("lines").back(), "吹送時間で制限");
 
     CliRun second = run({"steady", "--theory", "stokes", "--approximation", "2"});
     EXPECT_NE(second.out.find("波長L (m)\t72.038"), std::string::npos) << second.out;
@@ -230,7 +233,7 @@ TEST(CliSteady, MessagesNameTheInputAndItsRange) {
         std::string err;
     } cases[] = {
         {{"steady", "--theory", "fourier", "--order", "-1"},
-         "--order: 範囲チェックエラー (allowed: 0 to 65535, not -1)\n"},
+         "--order: 次数Nは1～200で指定して下さい。 (allowed: 1 to 200, not -1)\n"},
         {{"steady", "--points", "99999999999"},
          "--points: '99999999999' は整数ではありません (allowed: a whole number from "
          "-2147483648 to 2147483647)\n"},

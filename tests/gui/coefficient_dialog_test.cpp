@@ -84,10 +84,11 @@ TEST_F(CoefficientDialogTest, OkWithATextThatIsNotANumberStaysOpen) {
     EXPECT_FALSE(settings.exists());
 }
 
-TEST_F(CoefficientDialogTest, GodaDivisionsOutOfRangeIsARangeError) {
+TEST_F(CoefficientDialogTest, GodaDivisionsOutOfRangeNamesTheField) {
     edit("Editm_GodaModel")->setText("70000");
     dialog.okButton()->click();
-    EXPECT_EQ(log, std::vector<std::string>{"error: 範囲チェックエラー"});
+    EXPECT_EQ(log, std::vector<std::string>{
+                       "error: 波高の確率密度を計算するための区間数は1～65535で指定して下さい。"});
     EXPECT_FALSE(dialog.isHidden());
 }
 

@@ -2,6 +2,7 @@
 // fails, and where its windows open.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "breaker_tab.h"
 #include "coefficient_dialog.h"
 #include "graph_window.h"
 #include "main_window.h"
@@ -207,6 +209,31 @@ TEST_F(DesktopResultsTest, TheGraphWindowKeepsItsPlaceWhenATabHidesAndShowsIt) {
     w->calculate();
     EXPECT_TRUE(graph->isVisible());
     EXPECT_EQ(graph->geometry(), QRect(700, 300, 500, 400));
+}
+
+TEST_F(DesktopResultsTest, ChoicesNeverMoveTheFieldsAroundThem) {
+    auto w = open();
+    auto* theory = find<RadioGroup>(*w, "RadioGroupWaveTheory");
+    auto* box = find<QCheckBox>(*w, "CheckBoxOutputSurfaceLevel");
+    const QSize size = w->size();
+    const QPoint boxAt = box->mapTo(w.get(), QPoint());
+    for (int t : {1, 2, 3, 0}) {
+        theory->setItemIndex(t);
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), size) << t;
+        EXPECT_EQ(box->mapTo(w.get(), QPoint()), boxAt) << t;
+    }
+    w->tabs()->setCurrentIndex(MainWindow::WindWaves);
+    auto* method = find<RadioGroup>(*w, "RadioGroupWindWaveMethod");
+    auto* duration = find<QPushButton>(*w, "ButtonDuration");
+    QApplication::processEvents();
+    const QPoint durationAt = duration->mapTo(w.get(), QPoint());
+    for (int m : {2, 0, 1}) {
+        method->setItemIndex(m);
+        QApplication::processEvents();
+        EXPECT_EQ(duration->mapTo(w.get(), QPoint()), durationAt) << m;
+        EXPECT_EQ(w->size(), size) << m;
+    }
 }
 
 TEST_F(DesktopResultsTest, MessageBoxButtonsReadInJapanese) {

@@ -88,12 +88,14 @@ TEST_F(GraphWindowTest, DrawsTwoVerticalAxesTitlesAndLegend) {
     EXPECT_EQ(chart->title(), "Airy wave theory");
     EXPECT_EQ(window.windowTitle(), "Graph");
 
-    // Fitted axes: t 0..8 by 2; η ±0.5 -> ±0.6 by 0.2; velocities ±0.9 -> ±1.2 by 0.4.
+    // Fitted axes: t 0..8 by 2; η ±0.5 -> ±0.6 by 0.2; the velocities ±0.9 take the left
+    // axis's six intervals and zero line: ±0.9 by 0.3.
     const auto bottom = window.chartView()->drawnRange(0);
     EXPECT_NEAR(bottom.minimum, 0, 1e-12);
     EXPECT_NEAR(bottom.maximum, 8, 1e-12);
     EXPECT_NEAR(window.chartView()->drawnRange(1).maximum, 0.6, 1e-12);
-    EXPECT_NEAR(window.chartView()->drawnRange(2).minimum, -1.2, 1e-12);
+    EXPECT_NEAR(window.chartView()->drawnRange(2).minimum, -0.9, 1e-12);
+    EXPECT_NEAR(window.chartView()->drawnRange(2).maximum, 0.9, 1e-12);
 
     // The legend frame surrounds the entries without covering the top axis labels.
     const QRectF frame = window.chartView()->legendFrameRect();

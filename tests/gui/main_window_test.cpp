@@ -134,8 +134,9 @@ TEST_F(MainWindowTest, AStoredSizeSmallerThanTheDesignSizeIsIgnored) {
     auto w = open();
     EXPECT_EQ(w->width(), WindowGeometry{}.width);
     EXPECT_EQ(w->height(), WindowGeometry{}.height);
-    EXPECT_EQ(w->x(), 5);
-    EXPECT_EQ(w->y(), 6);
+    // The stored place is the client area's.
+    EXPECT_EQ(w->geometry().x(), 5);
+    EXPECT_EQ(w->geometry().y(), 6);
 }
 
 TEST_F(MainWindowTest, AHugeStoredGeometryIsKeptOnTheScreen) {

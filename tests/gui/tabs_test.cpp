@@ -152,10 +152,10 @@ TEST_F(TabTest, BreakerShowsTheInputsOfItsIndexAndWritesItsLines) {
     EXPECT_TRUE(find<QPushButton>(tab, "ButtonShowConst")->isHidden());
     tab.calculate();
     EXPECT_TRUE(memo->toPlainText().contains("  hb = 5.000 m"));
-    // A field that is not a number keeps the panel as it was.
+    // A field that is not a number clears the panel: no earlier numbers under the message.
     find<QLineEdit>(tab, "EditT0_4")->setText("8s");
     tab.calculate();
-    EXPECT_TRUE(memo->toPlainText().contains("  hb = 5.000 m"));
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
     EXPECT_EQ(log, std::vector<std::string>{"error: '8s' は浮動小数点数ではありません"});
 }
 

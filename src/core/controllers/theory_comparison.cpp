@@ -523,9 +523,11 @@ TheoryComparisonResult runTheoryComparison(const SteadyWaveInputs& inputs,
                 throw e;
             }
         }
+        // An order out of range leaves the other three theories to compare: the Fourier
+        // column says why it has no solution.
         const int order =
             readInput<SteadyWaveInputs>(inputs, &SteadyWaveInputs::order, kSteadyWaveTextInputs,
-                                        [](std::string_view t) { return readFourierOrder(t); });
+                                        [](std::string_view t) { return readInt(t); });
         WaveGraphSettings settings;
         settings.numPoints = readInput<SteadyWaveInputs>(
             inputs, &SteadyWaveInputs::outputNumPoint, kSteadyWaveTextInputs,
@@ -551,7 +553,10 @@ TheoryComparisonResult runTheoryComparison(const SteadyWaveInputs& inputs,
         attempt(cols[1], [&] { runStokes(cols[1], w, status.Ur, definition, settings); });
         attempt(cols[2],
                 [&] { runCnoidal(cols[2], w, status.Ur, definition, settings, result.cnoidalM); });
-        attempt(cols[3], [&] { runFourier(cols[3], w, order, settings, result.warnings); });
+        attempt(cols[3], [&] {
+            readFourierOrder(std::to_string(order));
+            runFourier(cols[3], w, order, settings, result.warnings);
+        });
         if (cols[3].verdict == Verdict::Applicable)
             result.recommended = WaveTheory::Fourier;
         else if (status.Ur <= w.limitUr && cols[1].verdict == Verdict::Applicable)

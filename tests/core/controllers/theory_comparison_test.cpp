@@ -123,13 +123,14 @@ TEST(TheoryComparison, CnoidalWithoutRootIsNotSolvedAndNeverShowsItsCelerity) {
 }
 
 TEST(TheoryComparison, WithoutAFourierSolutionTheUrsellNumberChooses) {
-    // Order 0 cannot be solved: Stokes theory at the defaults (Ur = 15.1), cnoidal theory for
+    // Order 0 is out of range: Stokes theory at the defaults (Ur = 15.1), cnoidal theory for
     // the long wave in shallow water.
     SteadyWaveInputs in = wave("10", "8", "3");
     in.order = "0";
     TheoryComparisonResult r = runTheoryComparison(in, CoefficientSet{});
+    EXPECT_EQ(r.failure, "");
     EXPECT_EQ(r.columns[3].verdict, No);
-    EXPECT_TRUE(mentions(r.columns[3], "0 による浮動小数点数除算"));
+    EXPECT_TRUE(mentions(r.columns[3], "次数Nは1～200で指定して下さい。"));
     EXPECT_EQ(r.recommended, WaveTheory::Stokes);
     in = wave("2", "12", "0.5");
     in.order = "0";

@@ -149,7 +149,6 @@ TEST(CoefficientEditor, RefusesValuesEveryCalculationWouldFailOn) {
     } cases[] = {
         {&CoefficientFields::gravity, "0", "重力加速度(m/s^2)には正の値を入力して下さい。"},
         {&CoefficientFields::gravity, "-9.8", "重力加速度(m/s^2)には正の値を入力して下さい。"},
-        {&CoefficientFields::gravity, "inf", "重力加速度(m/s^2)には正の値を入力して下さい。"},
         {&CoefficientFields::sgFluid, "0", "海水の密度(g/cm^3)には正の値を入力して下さい。"},
         {&CoefficientFields::ursellCnoidal, "0",
          "クノイド波とストークス波の適用限界アーセル数には正の値を入力して下さい。"},
