@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, writes the seed corpus with the program's writers
 # and runs each fuzzer for a while, then prints its executions and executions per second.
-# Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 300] [targets, default all:
+# Usage: fuzz/run_fuzzers.sh [seconds per fuzzer, default 600] [targets, default all:
 #        sdf tsd settings roundtrip]
 # Each target runs as NAGIRO_FUZZ_WORKERS processes at once (default: one per processor) that
-# share its corpus; the figures are their sums.
+# share its corpus, until together they have run NAGIRO_FUZZ_RUNS inputs (default 10 million)
+# or the seconds are up; the figures are their sums. Inputs are at most NAGIRO_FUZZ_MAX_LEN
+# bytes (default 4096: every header and a few bursts fit; longer inputs found no new code and
+# ran several times slower).
 # A fuzzer that finds a fault writes the input to build-fuzz/fuzz/<target>_crash-* and the
 # script exits with 1 after the other targets have run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-seconds=${1:-300}
+seconds=${1:-600}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(sdf tsd settings roundtrip)
@@ -45,6 +48,9 @@ seeds="$build/fuzz/seeds"
 # to see where the block came from), and a smaller quarantine keeps the cache warm.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:malloc_context_size=0:quarantine_size_mb=16}
 workers=${NAGIRO_FUZZ_WORKERS:-$(nproc)}
+total_runs=${NAGIRO_FUZZ_RUNS:-10000000}
+runs_each=$(((total_runs + workers - 1) / workers))
+max_len=${NAGIRO_FUZZ_MAX_LEN:-4096}
 status=0
 summary=()
 for t in "${targets[@]}"; do
@@ -53,11 +59,12 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   dirs=()
   for d in $(seed_dirs "$t"); do dirs+=("$seeds/$d"); done
-  echo "== $(binary "$t") for ${seconds} s, ${workers} processes (logs: $log.N)"
+  echo "== $(binary "$t"): ${total_runs} runs or ${seconds} s, ${workers} processes (logs: $log.N)"
+  started=$(date +%s)
   pids=()
   for w in $(seq 1 "$workers"); do
     "$build/fuzz/$(binary "$t")" "$corpus" "${dirs[@]}" -max_total_time="$seconds" \
-      -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -seed="$w$RANDOM" \
+      -runs="$runs_each" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -seed="$w$RANDOM" \
       -artifact_prefix="$build/fuzz/${t}_" >"$log.$w" 2>&1 &
     pids+=($!)
   done
@@ -70,7 +77,10 @@ for t in "${targets[@]}"; do
     n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log.$w" | tail -1)
     runs=$((runs + ${n:-0}))
   done
-  summary+=("$(printf '%-10s %12s executions %8s per second' "$t" "$runs" "$((runs / seconds))")")
+  elapsed=$(($(date +%s) - started))
+  [ "$elapsed" -gt 0 ] || elapsed=1
+  summary+=("$(printf '%-10s %12s executions in %4s s %8s per second' "$t" "$runs" "$elapsed" \
+    "$((runs / elapsed))")")
 done
 printf '%s\n' "${summary[@]}"
 exit $status

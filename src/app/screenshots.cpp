@@ -99,6 +99,18 @@ int main(int argc, char** argv) {
         std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
     }
     theory->setItemIndex(0);
+    // Each distribution of the height-distribution tab, with its own fields.
+    window.tabs()->setCurrentIndex(MainWindow::WaveHeightDist);
+    auto* distribution = window.findChild<RadioGroup*>("RadioGroupWaveHeightDistFunc");
+    for (int d = 0; d < distribution->count(); ++d) {
+        distribution->setItemIndex(d);
+        settle();
+        const QString path =
+            QDir(folder).filePath(prefix + QString("_main_distribution_%1.png").arg(d));
+        window.grab().save(path);
+        std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
+    }
+    distribution->setItemIndex(0);
     // The surface on the left axis, the velocities on the right.
     window.tabs()->setCurrentIndex(MainWindow::SteadyWave);
     window.findChild<QCheckBox*>("CheckBoxOutputSurfaceLevel")->setChecked(true);

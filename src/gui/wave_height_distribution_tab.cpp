@@ -103,12 +103,14 @@ WaveHeightDistributionTab::WaveHeightDistributionTab(const TabContext* context, 
     memo_->setObjectName("MemoWHDist");
     memo_->setReadOnly(true);
 
+    // The distributions beside the conditions, the parameter pages under both: every page's
+    // tab stays in view and the result panel keeps room for its lines.
     auto* left = new QVBoxLayout;
     auto* top = new QHBoxLayout;
-    top->addWidget(distribution_);
-    top->addWidget(pages_, 1);
+    top->addWidget(distribution_, 0, Qt::AlignTop);
+    top->addWidget(conditions, 1, Qt::AlignTop);
     left->addLayout(top);
-    left->addWidget(conditions);
+    left->addWidget(pages_);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel("計算結果：", this));

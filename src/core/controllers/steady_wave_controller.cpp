@@ -88,9 +88,9 @@ bool depthTextRefreshesStatus(const std::string& depthText) {
 int readFourierOrder(std::string_view text) {
     const int N = readInt(text);
     if (N < 1 || N > kMaxStreamFunctionOrder)
-        throw CalcError(orderRangeMessage(kMaxStreamFunctionOrder),
-                        "1 to " + std::to_string(kMaxStreamFunctionOrder) + ", not " +
-                            std::to_string(N));
+        throw CalcError(
+            orderRangeMessage(kMaxStreamFunctionOrder),
+            "1 to " + std::to_string(kMaxStreamFunctionOrder) + ", not " + std::to_string(N));
     return N;
 }
 

@@ -109,9 +109,9 @@ bool prepareSteadyWaveGraph(const SteadyWaveGraphFlags& flags, WaveTheory theory
 
 void checkSteadyWaveGraphIntervals(int n) {
     if (n < 1 || n > kMaxSteadyWaveGraphIntervals)
-        throw CalcError(kGraphIntervalsRangeMessage,
-                        "1 to " + std::to_string(kMaxSteadyWaveGraphIntervals) + ", not " +
-                            std::to_string(n));
+        throw CalcError(
+            kGraphIntervalsRangeMessage,
+            "1 to " + std::to_string(kMaxSteadyWaveGraphIntervals) + ", not " + std::to_string(n));
 }
 
 int readSteadyWaveGraphIntervals(std::string_view text) {
