@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -234,6 +236,21 @@ TEST_F(DesktopResultsTest, ChoicesNeverMoveTheFieldsAroundThem) {
         EXPECT_EQ(duration->mapTo(w.get(), QPoint()), durationAt) << m;
         EXPECT_EQ(w->size(), size) << m;
     }
+}
+
+TEST_F(DesktopResultsTest, TheChartDialogsOpenFromTheGraphWindowMenu) {
+    auto w = open();
+    QStringList texts;
+    for (QAction* menu : w->graphWindow()->menuBar()->actions()) {
+        for (QAction* action : menu->menu()->actions())
+            texts << action->text();
+    }
+    for (const char* expected :
+         {"横軸の設定(&X)...", "左縦軸の設定(&L)...", "右縦軸の設定(&R)...",
+          "タイトルと凡例(&T)...", "系列の設定(&I)...", "csvファイル保存(&C)"})
+        EXPECT_TRUE(texts.contains(expected)) << expected;
+    // The pop-up menu keeps its four commands.
+    EXPECT_EQ(w->graphWindow()->popupMenu()->actions().size(), 4);
 }
 
 TEST_F(DesktopResultsTest, MessageBoxButtonsReadInJapanese) {
