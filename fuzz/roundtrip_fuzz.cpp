@@ -47,7 +47,7 @@ using fuzz::check;
 // a budget (a TSD value is formatted and parsed, which makes large bursts the slowest part of
 // a run; the reader fuzzers cover large bursts).
 constexpr int kMaxBursts = 3;
-constexpr uint64_t kMaxValues = 4096;
+constexpr uint64_t kMaxValues = 1024;
 constexpr uint64_t kMaxImage = 16u << 20;
 
 // One burst as read: the samples channel by channel, then the burst values.
