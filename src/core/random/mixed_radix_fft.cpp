@@ -1,0 +1,133 @@
+#include "random/mixed_radix_fft.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace nagiro {
+
+namespace {
+
+using mixed_radix_detail::Stage;
+
+// Far beyond any record, and small enough that p·k·s below never overflows.
+constexpr std::size_t kMaxLength = std::size_t{1} << 30;
+
+// The radices in the order of the passes: 4s first, a 2 when the power of two is odd, then 3s
+// and 5s.
+std::vector<int> Radices(std::size_t N) {
+    std::vector<int> radices;
+    while (N % 4 == 0) {
+        radices.push_back(4);
+        N /= 4;
+    }
+    if (N % 2 == 0) {
+        radices.push_back(2);
+        N /= 2;
+    }
+    for (int r : {3, 5}) {
+        while (N % r == 0) {
+            radices.push_back(r);
+            N /= r;
+        }
+    }
+    return radices;
+}
+
+// e^(−2πi·j/N) for j = 0..N−1; the second half as conjugates of the first, so that the table
+// is symmetric exactly.
+std::vector<TComplex> Roots(std::size_t N) {
+    std::vector<TComplex> roots(N);
+    const double step = 6.283185307179586 / static_cast<double>(N);
+    for (std::size_t j = 0; j <= N / 2; ++j) {
+        const double angle = step * static_cast<double>(j);
+        roots[j] = {std::cos(angle), -std::sin(angle)};
+    }
+    for (std::size_t j = N / 2 + 1; j < N; ++j)
+        roots[j] = Conj(roots[N - j]);
+    return roots;
+}
+
+void RunPass(const Stage& stage, const TComplex* in, TComplex* out, bool inverse, bool portable) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    if (avx2 && !portable) {
+        mixed_radix_detail::RunPassAvx2(stage, in, out, inverse);
+        return;
+    }
+#endif
+    (void)portable;
+    mixed_radix_detail::RunPassPortable(stage, in, out, inverse);
+}
+
+}  // namespace
+
+bool MixedRadixFFT::Supports(std::size_t N) {
+    if (N == 0)
+        return false;
+    for (std::size_t r : {2, 3, 5}) {
+        while (N % r == 0)
+            N /= r;
+    }
+    return N == 1;
+}
+
+void MixedRadixFFT::init(std::size_t N) {
+    if (!Supports(N) || N > kMaxLength) {
+        throw std::invalid_argument("MixedRadixFFT: length " + std::to_string(N) +
+                                    " is not a product of 2, 3 and 5 up to 2^30");
+    }
+    n_ = 0;  // stays 0 if an allocation below fails
+    const std::vector<int> radices = Radices(N);
+    const std::vector<TComplex> roots = Roots(N);
+    stages_.clear();
+    twiddles_.clear();
+    std::vector<std::size_t> offsets;
+    std::size_t n = N, s = 1;
+    for (int radix : radices) {
+        const std::size_t m = n / radix;
+        offsets.push_back(twiddles_.size());
+        // w_n^(pk) = w_N^(pks), reduced mod N in integers.
+        for (std::size_t p = 0; p < m; ++p) {
+            for (int k = 1; k < radix; ++k)
+                twiddles_.push_back(roots[(p * k * s) % N]);
+        }
+        stages_.push_back({radix, m, s, nullptr});
+        n = m;
+        s *= radix;
+    }
+    for (std::size_t i = 0; i < stages_.size(); ++i)
+        stages_[i].twiddles = twiddles_.data() + offsets[i];
+    work_.assign(N, TComplex{});
+    n_ = N;
+}
+
+void MixedRadixFFT::Transform(const TComplex* in, TComplex* out, bool inverse) {
+    if (n_ == 0)
+        throw std::logic_error("MixedRadixFFT::Transform before init");
+    const std::size_t passes = stages_.size();
+    if (passes == 0) {
+        out[0] = in[0];
+        return;
+    }
+    TComplex* work = work_.data();
+    // The passes alternate between out and work and the last one must write out: with an odd
+    // count the first writes out too, so an input already there moves to work first.
+    const bool odd = passes % 2 == 1;
+    if (odd && in == out) {
+        std::copy(in, in + n_, work);
+        in = work;
+    }
+    TComplex* first = odd ? out : work;
+    TComplex* second = odd ? work : out;
+    const TComplex* from = in;
+    TComplex* to = first;
+    for (const Stage& stage : stages_) {
+        RunPass(stage, from, to, inverse, portable_);
+        from = to;
+        to = to == first ? second : first;
+    }
+}
+
+}  // namespace nagiro
