@@ -83,11 +83,11 @@ void MixedRadixFFT::init(std::size_t N) {
     const std::vector<TComplex> roots = Roots(N);
     stages_.clear();
     twiddles_.clear();
-    std::vector<std::size_t> offsets;
+    offsets_.clear();
     std::size_t n = N, s = 1;
     for (int radix : radices) {
         const std::size_t m = n / radix;
-        offsets.push_back(twiddles_.size());
+        offsets_.push_back(twiddles_.size());
         // w_n^(pk) = w_N^(pks), reduced mod N in integers.
         for (std::size_t p = 0; p < m; ++p) {
             for (int k = 1; k < radix; ++k)
@@ -97,8 +97,6 @@ void MixedRadixFFT::init(std::size_t N) {
         n = m;
         s *= radix;
     }
-    for (std::size_t i = 0; i < stages_.size(); ++i)
-        stages_[i].twiddles = twiddles_.data() + offsets[i];
     work_.assign(N, TComplex{});
     n_ = N;
 }
@@ -123,7 +121,9 @@ void MixedRadixFFT::Transform(const TComplex* in, TComplex* out, bool inverse) {
     TComplex* second = odd ? work : out;
     const TComplex* from = in;
     TComplex* to = first;
-    for (const Stage& stage : stages_) {
+    for (std::size_t i = 0; i < passes; ++i) {
+        Stage stage = stages_[i];
+        stage.twiddles = twiddles_.data() + offsets_[i];
         RunPass(stage, from, to, inverse, portable_);
         from = to;
         to = to == first ? second : first;

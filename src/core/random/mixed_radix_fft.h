@@ -36,9 +36,12 @@ class MixedRadixFFT {
   private:
     bool portable_ = false;
     std::size_t n_ = 0;  // 0 before init
+    // The stages hold no twiddle pointer here, so that a copy of the object stays valid: stage
+    // i's twiddles start at twiddles_[offsets_[i]].
     std::vector<mixed_radix_detail::Stage> stages_;
-    std::vector<TComplex> twiddles_;  // of every stage, one after the other
-    std::vector<TComplex> work_;      // N points: the other array of the passes
+    std::vector<std::size_t> offsets_;
+    std::vector<TComplex> twiddles_;
+    std::vector<TComplex> work_;  // N points: the other array of the passes
 };
 
 }  // namespace nagiro
