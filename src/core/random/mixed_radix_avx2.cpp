@@ -44,16 +44,22 @@ struct Avx2Ops {
             Inv ? _mm256_setr_pd(-0.0, 0.0, -0.0, 0.0) : _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
         return _mm256_xor_pd(swapped, sign);
     }
+    struct W {
+        V re, im;  // each part in both places of a point
+    };
+    static W Prepare(V w) { return {_mm256_movedup_pd(w), _mm256_permute_pd(w, 0b1111)}; }
+    template <bool Inv>
+    static V Multiply(V d, const W& w) {
+        const V cross = _mm256_mul_pd(_mm256_permute_pd(d, 0b0101), w.im);  // di·wi dr·wi
+        if constexpr (Inv) {
+            return _mm256_fmsubadd_pd(d, w.re, cross);  // dr·wr + di·wi, di·wr − dr·wi
+        } else {
+            return _mm256_fmaddsub_pd(d, w.re, cross);  // dr·wr − di·wi, di·wr + dr·wi
+        }
+    }
     template <bool Inv>
     static V Twiddle(V d, V w) {
-        const V wr = _mm256_movedup_pd(w);                                // wr wr
-        const V wi = _mm256_permute_pd(w, 0b1111);                        // wi wi
-        const V cross = _mm256_mul_pd(_mm256_permute_pd(d, 0b0101), wi);  // di·wi dr·wi
-        if constexpr (Inv) {
-            return _mm256_fmsubadd_pd(d, wr, cross);  // dr·wr + di·wi, di·wr − dr·wi
-        } else {
-            return _mm256_fmaddsub_pd(d, wr, cross);  // dr·wr − di·wi, di·wr + dr·wi
-        }
+        return Multiply<Inv>(d, Prepare(w));
     }
 };
 

@@ -8,6 +8,7 @@
 //   Add, Sub, Scale(v, c), MulAdd(a, t, c) = a + t·c with c real
 //   RotateQuarter<Inv>     −i·t forward, +i·t inverse
 //   Twiddle<Inv>(d, w)     d·w forward, d·conj(w) inverse
+//   Prepare(w), Multiply<Inv>(d, prepared w)  the same with w split once for many d
 // Everything here has internal linkage: each kernel file compiles its own copy for its own
 // instruction set.
 
@@ -72,32 +73,37 @@ template <class Ops, int R, bool Inv, bool Twiddled>
 inline void Columns(const TComplex* in, TComplex* out, std::size_t s, std::size_t inStride,
                     const TComplex* w) {
     using V = typename Ops::V;
-    [[maybe_unused]] V wv[R];
+    [[maybe_unused]] typename Ops::W wv[R];
     if constexpr (Twiddled) {
+#pragma GCC unroll 8
         for (int k = 1; k < R; ++k)
-            wv[k] = Ops::Broadcast(w[k - 1]);
+            wv[k] = Ops::Prepare(Ops::Broadcast(w[k - 1]));
     }
     V a[R];
     std::size_t q = 0;
     for (; q + Ops::kWidth <= s; q += Ops::kWidth) {
+#pragma GCC unroll 8
         for (int r = 0; r < R; ++r)
             a[r] = Ops::Load(in + q + r * inStride);
         Butterfly<Ops, R, Inv>(a);
         Ops::Store(out + q, a[0]);
+#pragma GCC unroll 8
         for (int k = 1; k < R; ++k) {
             if constexpr (Twiddled)
-                a[k] = Ops::template Twiddle<Inv>(a[k], wv[k]);
+                a[k] = Ops::template Multiply<Inv>(a[k], wv[k]);
             Ops::Store(out + q + k * s, a[k]);
         }
     }
     for (; q < s; ++q) {
+#pragma GCC unroll 8
         for (int r = 0; r < R; ++r)
             a[r] = Ops::LoadOne(in + q + r * inStride);
         Butterfly<Ops, R, Inv>(a);
         Ops::StoreOne(out + q, a[0]);
+#pragma GCC unroll 8
         for (int k = 1; k < R; ++k) {
             if constexpr (Twiddled)
-                a[k] = Ops::template Twiddle<Inv>(a[k], wv[k]);
+                a[k] = Ops::template Multiply<Inv>(a[k], wv[k]);
             Ops::StoreOne(out + q + k * s, a[k]);
         }
     }
@@ -113,22 +119,26 @@ inline void FirstPass(const Stage& st, const TComplex* in, TComplex* out) {
     V a[R];
     std::size_t p = 0;
     for (; p + Ops::kWidth <= m; p += Ops::kWidth) {
+#pragma GCC unroll 8
         for (int r = 0; r < R; ++r)
             a[r] = Ops::Load(in + p + r * m);
         Butterfly<Ops, R, Inv>(a);
         const TComplex* w = tw + p * (R - 1);
         Ops::StoreSpread(out + R * p, R, a[0]);
+#pragma GCC unroll 8
         for (int k = 1; k < R; ++k) {
             const V wk = Ops::LoadSpread(w + k - 1, R - 1);
             Ops::StoreSpread(out + R * p + k, R, Ops::template Twiddle<Inv>(a[k], wk));
         }
     }
     for (; p < m; ++p) {
+#pragma GCC unroll 8
         for (int r = 0; r < R; ++r)
             a[r] = Ops::LoadOne(in + p + r * m);
         Butterfly<Ops, R, Inv>(a);
         const TComplex* w = tw + p * (R - 1);
         Ops::StoreOne(out + R * p, a[0]);
+#pragma GCC unroll 8
         for (int k = 1; k < R; ++k) {
             Ops::StoreOne(out + R * p + k,
                           Ops::template Twiddle<Inv>(a[k], Ops::Broadcast(w[k - 1])));

@@ -29,6 +29,12 @@ struct ScalarOps {
             return {t.Im, -t.Re};
         }
     }
+    using W = TComplex;
+    static W Prepare(V w) { return w; }
+    template <bool Inv>
+    static V Multiply(V d, W w) {
+        return Twiddle<Inv>(d, w);
+    }
     template <bool Inv>
     static V Twiddle(V d, V w) {
         if constexpr (Inv) {

@@ -89,20 +89,22 @@ TEST_P(MixedRadixKernel, ForwardThenInverseGivesNTimesInput) {
     }
 }
 
-// A single tone lands in its bin only, with amplitude N: checks the twiddle table far from
+// A single tone lands in its bin only, with amplitude N: checks the twiddle tables far from
 // the small lengths above.
 TEST_P(MixedRadixKernel, ToneOfLargeLengthFillsOneBin) {
-    const std::size_t N = 100000, bin = 12345;
-    std::vector<TComplex> x(N);
-    for (std::size_t j = 0; j < N; ++j) {
-        const double angle = 2 * M_PI * static_cast<double>((j * bin) % N) / N;
-        x[j] = {std::cos(angle), std::sin(angle)};
-    }
-    MixedRadixFFT fft = Make(N);
-    fft.Transform(x.data(), x.data(), false);
-    for (std::size_t k = 0; k < N; ++k) {
-        ASSERT_NEAR(x[k].Re, k == bin ? double(N) : 0.0, Tolerance(N, N)) << k;
-        ASSERT_NEAR(x[k].Im, 0.0, Tolerance(N, N)) << k;
+    for (std::size_t N : {100000u, 270000u}) {
+        const std::size_t bin = 12345;
+        std::vector<TComplex> x(N);
+        for (std::size_t j = 0; j < N; ++j) {
+            const double angle = 2 * M_PI * static_cast<double>((j * bin) % N) / N;
+            x[j] = {std::cos(angle), std::sin(angle)};
+        }
+        MixedRadixFFT fft = Make(N);
+        fft.Transform(x.data(), x.data(), false);
+        for (std::size_t k = 0; k < N; ++k) {
+            ASSERT_NEAR(x[k].Re, k == bin ? double(N) : 0.0, Tolerance(N, N)) << N << " " << k;
+            ASSERT_NEAR(x[k].Im, 0.0, Tolerance(N, N)) << N << " " << k;
+        }
     }
 }
 
