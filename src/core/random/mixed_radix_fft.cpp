@@ -14,18 +14,24 @@ using mixed_radix_detail::Stage;
 // Far beyond any record, and small enough that p·k·s below never overflows.
 constexpr std::size_t kMaxLength = std::size_t{1} << 30;
 
-// The radices in the order of the passes: 4s first, a 2 when the power of two is odd, then 3s
-// and 5s.
+// The radices in the order of the passes: the powers of two in as few passes as radix 8, 4 and
+// 2 allow (each pass sweeps the whole array), then 3s and 5s. 16 stays 4·4, which is as few
+// passes as 8·2 with less arithmetic.
 std::vector<int> Radices(std::size_t N) {
     std::vector<int> radices;
-    while (N % 4 == 0) {
-        radices.push_back(4);
-        N /= 4;
-    }
-    if (N % 2 == 0) {
-        radices.push_back(2);
+    unsigned twos = 0;
+    while (N % 2 == 0) {
         N /= 2;
+        ++twos;
     }
+    while (twos == 3 || twos >= 5) {
+        radices.push_back(8);
+        twos -= 3;
+    }
+    for (; twos >= 2; twos -= 2)
+        radices.push_back(4);
+    if (twos == 1)
+        radices.push_back(2);
     for (int r : {3, 5}) {
         while (N % r == 0) {
             radices.push_back(r);

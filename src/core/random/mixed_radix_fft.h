@@ -3,7 +3,7 @@
 //   forward  X[k] = Σ_{j=0}^{N−1} x[j]·e^(−2πi·jk/N)
 //   inverse  y[m] = Σ_{k=0}^{N−1} X[k]·e^(+2πi·km/N)
 //
-// Stockham autosort passes of radix 4, 2, 3 and 5 (mixed_radix_kernels.h), each with its own
+// Stockham autosort passes of radix 8, 4, 2, 3 and 5 (mixed_radix_kernels.h), each with its own
 // table of twiddles, so the result comes out in natural order without a permutation. On x86-64
 // processors with AVX2 and FMA the passes run two points per vector register.
 

@@ -16,7 +16,7 @@
 namespace nagiro::mixed_radix_detail {
 
 struct Stage {
-    int radix = 0;                       // 2, 3, 4 or 5
+    int radix = 0;                       // 2, 3, 4, 5 or 8
     std::size_t m = 0;                   // n / radix
     std::size_t stride = 0;              // s
     const TComplex* twiddles = nullptr;  // w^(pk) (forward sign) at [p·(radix − 1) + k − 1]

@@ -19,6 +19,7 @@
 namespace nagiro::mixed_radix_detail {
 namespace {
 
+constexpr double kSqrtHalf = 0.707106781186547524400844362104849039;
 constexpr double kSin60 = 0.866025403784438646763723170752936183;
 constexpr double kCos72 = 0.309016994374947424102293417182819059;    // cos(2π/5)
 constexpr double kCos144 = -0.809016994374947424102293417182819059;  // cos(4π/5)
@@ -49,6 +50,25 @@ inline void Butterfly(typename Ops::V* a) {
         a[1] = Ops::Add(t1, t3);
         a[2] = Ops::Sub(t0, t2);
         a[3] = Ops::Sub(t1, t3);
+    } else if constexpr (R == 8) {
+        // Two radix-4 DFTs: of a_k + a_(k+4) (even outputs) and of (a_k − a_(k+4))·w8^k (odd).
+        V t[4], u[4];
+#pragma GCC unroll 8
+        for (int k = 0; k < 4; ++k) {
+            t[k] = Ops::Add(a[k], a[k + 4]);
+            u[k] = Ops::Sub(a[k], a[k + 4]);
+        }
+        // w8 = (1 ∓ i)/√2, w8^2 = ∓i, w8^3 = (−1 ∓ i)/√2.
+        u[1] = Ops::Scale(Ops::Add(u[1], Ops::template RotateQuarter<Inv>(u[1])), kSqrtHalf);
+        u[2] = Ops::template RotateQuarter<Inv>(u[2]);
+        u[3] = Ops::Scale(Ops::Sub(Ops::template RotateQuarter<Inv>(u[3]), u[3]), kSqrtHalf);
+        Butterfly<Ops, 4, Inv>(t);
+        Butterfly<Ops, 4, Inv>(u);
+#pragma GCC unroll 8
+        for (int j = 0; j < 4; ++j) {
+            a[2 * j] = t[j];
+            a[2 * j + 1] = u[j];
+        }
     } else {
         static_assert(R == 5);
         // Pairs (1, 4) and (2, 3) share the cosines; their differences take the sines.
@@ -173,8 +193,11 @@ void RunPass(const Stage& st, const TComplex* in, TComplex* out) {
         case 4:
             Pass<Ops, 4, Inv>(st, in, out);
             break;
-        default:
+        case 5:
             Pass<Ops, 5, Inv>(st, in, out);
+            break;
+        default:
+            Pass<Ops, 8, Inv>(st, in, out);
             break;
     }
 }
