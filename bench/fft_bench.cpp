@@ -91,13 +91,13 @@ void PrintRow(const Options& o, const std::string& name, std::size_t N, const ch
     const Spread e = SpreadOf(re), m = SpreadOf(rm);
     const std::string label = name + " " + std::to_string(N);
     if (o.tsv) {
-        std::printf("%s\tFFTW_ESTIMATE\t%.3f\t%.3f\t%.3f\n", label.c_str(), e.median, e.min, e.max);
-        std::printf("%s\tFFTW_MEASURE\t%.3f\t%.3f\t%.3f\n", label.c_str(), m.median, m.min, m.max);
+        std::printf("%s\tFFTW_ESTIMATE\t%.3g\t%.3g\t%.3g\n", label.c_str(), e.median, e.min, e.max);
+        std::printf("%s\tFFTW_MEASURE\t%.3g\t%.3g\t%.3g\n", label.c_str(), m.median, m.min, m.max);
     } else {
         const double scale = std::strcmp(unit, "ms") == 0 ? 1e3 : 1e6;
         std::printf(
-            "%-22s %9zu %9.1f%2s %9.1f%2s %9.1f%2s   %5.2f [%5.2f, %5.2f]    %5.2f [%5.2f, "
-            "%5.2f]\n",
+            "%-22s %9zu %9.1f%2s %9.1f%2s %9.1f%2s   %5.3g [%5.3g, %5.3g]    %5.3g [%5.3g, "
+            "%5.3g]\n",
             name.c_str(), N, SpreadOf(ours).median * scale, unit, SpreadOf(estimate).median * scale,
             unit, SpreadOf(measure).median * scale, unit, e.median, e.min, e.max, m.median, m.min,
             m.max);

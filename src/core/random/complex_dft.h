@@ -16,10 +16,18 @@ namespace nagiro {
 class ComplexDFT {
   public:
     // out[0..N−1] = transform of in[0..N−1], forward or inverse; in and out are the same array
-    // or do not overlap. Throws std::invalid_argument for N = 0.
-    void Transform(std::size_t N, const TComplex* in, TComplex* out, bool inverse);
+    // or do not overlap. scratch, when given, is N points apart from out that the method may
+    // use (and in may be there); otherwise the method uses its own. Throws
+    // std::invalid_argument for N = 0.
+    void Transform(std::size_t N, const TComplex* in, TComplex* out, bool inverse,
+                   TComplex* scratch = nullptr);
+    // Where an input of length N saves a copy: in the scratch array (true) or in out.
+    bool InputBelongsInScratch(std::size_t N);
 
   private:
+    // Makes the tables of the method for N if they are not those of N.
+    void Prepare(std::size_t N);
+
     TFFT powerOfTwo_;
     MixedRadixFFT mixedRadix_;
     BluesteinDFT bluestein_;

@@ -61,18 +61,16 @@ void TDFT::SplitHalfLengthSpectrum(std::size_t N, TComplex* WX) {
 void TDFT::Execute(std::size_t N, std::span<const double> x, std::span<TComplex> WX) {
     CheckArgs(N, x.size() < WX.size() ? x.size() : WX.size());
     if (N % 2 == 0) {
+        // The upper half of WX is free until the split: the half-length transform works there,
+        // and the input goes where the transform reads it without a copy.
         const std::size_t h = N / 2;
-        // A power of two transforms in place; the other methods read from a separate array
-        // and so save a copy.
-        TComplex* z = WX.data();
-        if (!IsPowerOfTwo(h)) {
-            packed_.resize(h);
-            z = packed_.data();
-        }
+        TComplex* out = WX.data();
+        TComplex* scratch = WX.data() + h;
+        TComplex* z = half_.InputBelongsInScratch(h) ? scratch : out;
         for (std::size_t j = 0; j < h; ++j)
             z[j] = {x[2 * j], x[2 * j + 1]};
-        half_.Transform(h, z, WX.data(), false);
-        SplitHalfLengthSpectrum(N, WX.data());
+        half_.Transform(h, z, out, false, scratch);
+        SplitHalfLengthSpectrum(N, out);
         return;
     }
     packed_.resize(N);

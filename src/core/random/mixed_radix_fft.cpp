@@ -107,7 +107,7 @@ void MixedRadixFFT::init(std::size_t N) {
     n_ = N;
 }
 
-void MixedRadixFFT::Transform(const TComplex* in, TComplex* out, bool inverse) {
+void MixedRadixFFT::Transform(const TComplex* in, TComplex* out, bool inverse, TComplex* work) {
     if (n_ == 0)
         throw std::logic_error("MixedRadixFFT::Transform before init");
     const std::size_t passes = stages_.size();
@@ -115,13 +115,18 @@ void MixedRadixFFT::Transform(const TComplex* in, TComplex* out, bool inverse) {
         out[0] = in[0];
         return;
     }
-    TComplex* work = work_.data();
+    if (work == nullptr)
+        work = work_.data();
     // The passes alternate between out and work and the last one must write out: with an odd
-    // count the first writes out too, so an input already there moves to work first.
+    // count the first writes out too, so an input already there moves to work first; with an
+    // even count the first writes work, so an input there moves to out.
     const bool odd = passes % 2 == 1;
     if (odd && in == out) {
         std::copy(in, in + n_, work);
         in = work;
+    } else if (!odd && in == work) {
+        std::copy(in, in + n_, out);
+        in = out;
     }
     TComplex* first = odd ? out : work;
     TComplex* second = odd ? work : out;

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Kernels, MixedRadixKernel, ::testing::Values(false, tru
                          [](const auto& info) { return info.param ? "Portable" : "Default"; });
 
 // Every radix alone and in mixtures, odd strides (no factor 2, where the vector lanes leave a
-// point over), odd and even pass counts, in place and into a separate array.
+// point over), odd and even pass counts, in place, into a separate array and from scratch.
 TEST_P(MixedRadixKernel, MatchesDirectSum) {
     for (std::size_t N :
          {1u,  2u,  3u,  4u,  5u,   6u,   8u,   9u,   10u,  12u,  15u,   25u,   27u,   30u,  45u,
@@ -63,10 +63,14 @@ TEST_P(MixedRadixKernel, MatchesDirectSum) {
             fft.Transform(inPlace.data(), inPlace.data(), inverse);
             std::vector<TComplex> in = x, out(N);
             fft.Transform(in.data(), out.data(), inverse);
+            // The input handed over in the caller's scratch array, with odd and even pass counts.
+            std::vector<TComplex> scratch = x, viaScratch(N);
+            fft.Transform(scratch.data(), viaScratch.data(), inverse, scratch.data());
             for (std::size_t k = 0; k < N; ++k) {
                 ASSERT_NEAR(inPlace[k].Re, ref[k].Re, tol) << N << " inv " << inverse << " " << k;
                 ASSERT_NEAR(inPlace[k].Im, ref[k].Im, tol) << N << " inv " << inverse << " " << k;
                 ASSERT_EQ(out[k], inPlace[k]) << N << " inv " << inverse << " " << k;
+                ASSERT_EQ(viaScratch[k], inPlace[k]) << N << " inv " << inverse << " " << k;
                 ASSERT_EQ(in[k], x[k]) << N << " input changed at " << k;
             }
         }
