@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "random/cpu_features.h"
 #include "random/fft.h"
+#include "random/real_split.h"
 
 namespace nagiro {
 
@@ -37,7 +39,12 @@ void TDFT::SplitHalfLengthSpectrum(std::size_t N, TComplex* WX) {
     const TComplex z0 = WX[0];
     WX[0] = {z0.Re + z0.Im, 0.0};
     WX[h] = {z0.Re - z0.Im, 0.0};
-    for (std::size_t k = 1; k < h - k; ++k) {
+    std::size_t k = 1;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx2Fma())
+        k = real_split_detail::SplitPairsAvx2(WX, N, splitTw_.data());
+#endif
+    for (; k < h - k; ++k) {
         const TComplex a = WX[k], b = Conj(WX[h - k]);
         const TComplex even = (a + b) * 0.5;
         const TComplex diff = (a - b) * 0.5;

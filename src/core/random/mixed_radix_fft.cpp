@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "random/cpu_features.h"
+
 namespace nagiro {
 
 namespace {
@@ -57,8 +59,7 @@ std::vector<TComplex> Roots(std::size_t N) {
 
 void RunPass(const Stage& stage, const TComplex* in, TComplex* out, bool inverse, bool portable) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    if (avx2 && !portable) {
+    if (HasAvx2Fma() && !portable) {
         mixed_radix_detail::RunPassAvx2(stage, in, out, inverse);
         return;
     }
