@@ -20,11 +20,6 @@ void ComplexDFT::Prepare(std::size_t N) {
     }
 }
 
-bool ComplexDFT::InputBelongsInScratch(std::size_t N) {
-    Prepare(N);
-    return !IsPowerOfTwo(N) && MixedRadixFFT::Supports(N) && mixedRadix_.InputBelongsInWork();
-}
-
 void ComplexDFT::Transform(std::size_t N, const TComplex* in, TComplex* out, bool inverse,
                            TComplex* scratch) {
     Prepare(N);

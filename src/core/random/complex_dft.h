@@ -21,8 +21,6 @@ class ComplexDFT {
     // std::invalid_argument for N = 0.
     void Transform(std::size_t N, const TComplex* in, TComplex* out, bool inverse,
                    TComplex* scratch = nullptr);
-    // Where an input of length N saves a copy: in the scratch array (true) or in out.
-    bool InputBelongsInScratch(std::size_t N);
 
   private:
     // Makes the tables of the method for N if they are not those of N.

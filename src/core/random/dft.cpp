@@ -68,16 +68,13 @@ void TDFT::SplitHalfLengthSpectrum(std::size_t N, TComplex* WX) {
 void TDFT::Execute(std::size_t N, std::span<const double> x, std::span<TComplex> WX) {
     CheckArgs(N, x.size() < WX.size() ? x.size() : WX.size());
     if (N % 2 == 0) {
-        // The upper half of WX is free until the split: the half-length transform works there,
-        // and the input goes where the transform reads it without a copy.
+        // The upper half of WX is free until the split: the half-length transform works there.
         const std::size_t h = N / 2;
-        TComplex* out = WX.data();
-        TComplex* scratch = WX.data() + h;
-        TComplex* z = half_.InputBelongsInScratch(h) ? scratch : out;
+        TComplex* z = WX.data();
         for (std::size_t j = 0; j < h; ++j)
             z[j] = {x[2 * j], x[2 * j + 1]};
-        half_.Transform(h, z, out, false, scratch);
-        SplitHalfLengthSpectrum(N, out);
+        half_.Transform(h, z, z, false, WX.data() + h);
+        SplitHalfLengthSpectrum(N, z);
         return;
     }
     packed_.resize(N);

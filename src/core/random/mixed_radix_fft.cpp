@@ -118,24 +118,24 @@ void MixedRadixFFT::Transform(const TComplex* in, TComplex* out, bool inverse, T
     }
     if (work == nullptr)
         work = work_.data();
-    // The passes alternate between out and work and the last one must write out: with an odd
-    // count the first writes out too, so an input already there moves to work first; with an
-    // even count the first writes work, so an input there moves to out.
+    // The passes alternate between out and work and the last one must write out. When the
+    // input sits where that would make the first pass write over it (in out with an odd count,
+    // in work with an even one), the last pass, which has m = 1 and so writes the very points
+    // it reads, runs in place instead: no copy either way.
     const bool odd = passes % 2 == 1;
-    if (odd && in == out) {
-        std::copy(in, in + n_, work);
-        in = work;
-    } else if (!odd && in == work) {
-        std::copy(in, in + n_, out);
-        in = out;
-    }
-    TComplex* first = odd ? out : work;
-    TComplex* second = odd ? work : out;
+    const bool lastInPlace = odd ? in == out : in == work;
+    const std::size_t alternating = lastInPlace ? passes - 1 : passes;
+    TComplex* first = alternating % 2 == 1 ? out : work;
+    TComplex* second = alternating % 2 == 1 ? work : out;
     const TComplex* from = in;
     TComplex* to = first;
     for (std::size_t i = 0; i < passes; ++i) {
         Stage stage = stages_[i];
         stage.twiddles = twiddles_.data() + offsets_[i];
+        if (i == alternating) {
+            RunPass(stage, out, out, inverse, portable_);
+            break;
+        }
         RunPass(stage, from, to, inverse, portable_);
         from = to;
         to = to == first ? second : first;

@@ -28,10 +28,8 @@ class MixedRadixFFT {
     // out[0..N−1] = transform of in[0..N−1], forward or inverse, for the N of init. in and out
     // are either the same array or do not overlap; a separate in is left unchanged unless it
     // is work. work (N points, apart from out) is where the passes alternate with out; null
-    // takes the object's own array.
+    // takes the object's own array. Nothing is copied whichever of these in is.
     void Transform(const TComplex* in, TComplex* out, bool inverse, TComplex* work = nullptr);
-    // Where the input saves a copy: in work with an odd number of passes, else in out.
-    bool InputBelongsInWork() const { return stages_.size() % 2 == 1; }
 
     // The vector kernel (AVX2 and FMA) runs when the processor has it; this forces the
     // portable kernel instead, to test it or to compare the two.
