@@ -14,7 +14,8 @@ if [[ ! -f "$build/build.ninja" ]]; then
 fi
 targets=(fft_bench)
 sdf_ratio=0
-if grep -qi 'ratio' "$src/bench/sdf_bench.cpp"; then
+# A benchmark registered with "Ratio" in its name (BENCHMARK(BM_...Ratio...)).
+if grep -qE '^BENCHMARK\(BM_[A-Za-z_]*Ratio' "$src/bench/sdf_bench.cpp"; then
     sdf_ratio=1
     targets+=(sdf_bench)
 fi
@@ -44,7 +45,7 @@ printf 'case\treference\tratio median\tmin\tmax\n' | cat - "$rows" | column -t -
 # Its output is shown as it comes: the shape of its ratio is its own.
 if ((sdf_ratio)); then
     echo
-    "$build/bench/sdf_bench" --benchmark_filter='[Rr]atio'
+    "$build/bench/sdf_bench" --benchmark_filter='Ratio'
 else
     echo "sdf_bench has no read ratio benchmark: skipped" >&2
 fi

@@ -77,10 +77,9 @@ void TDFT::Execute(std::size_t N, std::span<const double> x, std::span<TComplex>
         SplitHalfLengthSpectrum(N, z);
         return;
     }
-    packed_.resize(N);
     for (std::size_t j = 0; j < N; ++j)
-        packed_[j] = {x[j], 0.0};
-    full_.Transform(N, packed_.data(), WX.data(), false);
+        WX[j] = {x[j], 0.0};
+    full_.Transform(N, WX.data(), WX.data(), false);
     // A real input has a Hermitian spectrum; make it exact so that an inverse of it is real
     // up to rounding and bins k and N−k never disagree.
     WX[0].Im = 0.0;

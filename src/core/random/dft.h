@@ -38,7 +38,6 @@ class TDFT {
     ComplexDFT half_;                // length N/2: forward of even lengths
     std::size_t splitN_ = 0;         // length of the table below
     std::vector<TComplex> splitTw_;  // e^(−2πi·k/N), k = 0..N/4
-    std::vector<TComplex> packed_;   // an odd-length input as complex points
 };
 
 }  // namespace nagiro
