@@ -4,6 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "random/cpu_features.h"
+#include "random/fft.h"
+#include "random/real_split.h"
+
 namespace nagiro {
 
 namespace {
@@ -17,85 +21,75 @@ void CheckArgs(std::size_t N, std::size_t available) {
 
 }  // namespace
 
-void TDFT::Prepare(std::size_t N) {
-    if (N == n_)
-        return;
-    n_ = 0;
-    chirp_.clear();
-    chirpSpec_.clear();
-    work_.clear();
-    if (IsPowerOfTwo(N)) {
-        fft_.init(N);
-        n_ = N;
-        return;
+// WX[0..h−1] holds Z = DFT_h(z), h = N/2; writes X[0..N−1] over it. Bins k and h−k are formed
+// together from Z[k] and Z[h−k], so the split runs in place.
+void TDFT::SplitHalfLengthSpectrum(std::size_t N, TComplex* WX) {
+    const std::size_t h = N / 2;
+    const std::size_t quarter = h / 2;
+    if (splitN_ != N) {
+        splitN_ = 0;
+        splitTw_.resize(quarter + 1);
+        const double step = 6.283185307179586 / static_cast<double>(N);
+        for (std::size_t k = 0; k <= quarter; ++k) {
+            const double angle = step * static_cast<double>(k);
+            splitTw_[k] = {std::cos(angle), -std::sin(angle)};
+        }
+        splitN_ = N;
     }
-    std::size_t M = 1;
-    while (M < 2 * N - 1)
-        M *= 2;
-    fft_.init(M);
-    chirp_.resize(N);
-    const std::size_t twoN = 2 * N;
-    const double step = M_PI / static_cast<double>(N);
-    for (std::size_t m = 0; m < N; ++m) {
-        // m² mod 2N keeps the angle in [0, 2π) and exact for any N of a record.
-        const auto r = static_cast<std::size_t>((static_cast<unsigned long long>(m) * m) % twoN);
-        const double angle = step * static_cast<double>(r);
-        chirp_[m] = {std::cos(angle), std::sin(angle)};
+    const TComplex z0 = WX[0];
+    WX[0] = {z0.Re + z0.Im, 0.0};
+    WX[h] = {z0.Re - z0.Im, 0.0};
+    std::size_t k = 1;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx2Fma())
+        k = real_split_detail::SplitPairsAvx2(WX, N, splitTw_.data());
+#endif
+    for (; k < h - k; ++k) {
+        const TComplex a = WX[k], b = Conj(WX[h - k]);
+        const TComplex even = (a + b) * 0.5;
+        const TComplex diff = (a - b) * 0.5;
+        const TComplex odd = {diff.Im, -diff.Re};  // −i·diff
+        // e^(−2πi(h−k)/N) = −conj(e^(−2πi·k/N)), so bin h−k is conj(even − t).
+        const TComplex t = splitTw_[k] * odd;
+        const TComplex low = even + t, high = even - t;
+        WX[k] = low;
+        WX[N - k] = Conj(low);
+        WX[h - k] = Conj(high);
+        WX[h + k] = high;
     }
-    chirpSpec_.assign(M, TComplex{});
-    chirpSpec_[0] = chirp_[0];
-    for (std::size_t m = 1; m < N; ++m)
-        chirpSpec_[m] = chirpSpec_[M - m] = chirp_[m];
-    fft_.Execute(M, false, chirpSpec_);
-    // Fold the 1/M of the inverse convolution transform into the chirp spectrum.
-    const double scale = 1.0 / static_cast<double>(M);
-    for (auto& c : chirpSpec_)
-        c = c * scale;
-    work_.resize(M);
-    n_ = N;
-}
-
-void TDFT::Forward(std::size_t N, TComplex* WX) {
-    Prepare(N);
-    if (IsPowerOfTwo(N)) {
-        fft_.Execute(N, false, std::span<TComplex>(WX, N));
-        return;
+    if (h % 2 == 0 && quarter > 0) {
+        // Bin N/4: the twiddle is −i exactly.
+        const TComplex z = WX[quarter];
+        WX[quarter] = Conj(z);
+        WX[N - quarter] = z;
     }
-    const std::size_t M = work_.size();
-    for (std::size_t j = 0; j < N; ++j)
-        work_[j] = WX[j] * Conj(chirp_[j]);
-    for (std::size_t j = N; j < M; ++j)
-        work_[j] = TComplex{};
-    fft_.Execute(M, false, work_);
-    for (std::size_t k = 0; k < M; ++k)
-        work_[k] = work_[k] * chirpSpec_[k];
-    fft_.Execute(M, true, work_);
-    for (std::size_t k = 0; k < N; ++k)
-        WX[k] = work_[k] * Conj(chirp_[k]);
 }
 
 void TDFT::Execute(std::size_t N, std::span<const double> x, std::span<TComplex> WX) {
     CheckArgs(N, x.size() < WX.size() ? x.size() : WX.size());
+    if (N % 2 == 0) {
+        // The upper half of WX is free until the split: the half-length transform works there.
+        const std::size_t h = N / 2;
+        TComplex* z = WX.data();
+        for (std::size_t j = 0; j < h; ++j)
+            z[j] = {x[2 * j], x[2 * j + 1]};
+        half_.Transform(h, z, z, false, WX.data() + h);
+        SplitHalfLengthSpectrum(N, z);
+        return;
+    }
     for (std::size_t j = 0; j < N; ++j)
         WX[j] = {x[j], 0.0};
-    Forward(N, WX.data());
+    full_.Transform(N, WX.data(), WX.data(), false);
     // A real input has a Hermitian spectrum; make it exact so that an inverse of it is real
     // up to rounding and bins k and N−k never disagree.
     WX[0].Im = 0.0;
-    if (N % 2 == 0)
-        WX[N / 2].Im = 0.0;
     for (std::size_t k = 1; k <= (N - 1) / 2; ++k)
         WX[N - k] = Conj(WX[k]);
 }
 
 void TDFT::ExecInv(std::size_t N, std::span<TComplex> WX) {
     CheckArgs(N, WX.size());
-    // Σ X[k]·e^(+2πi·km/N) = conj(Σ conj(X[k])·e^(−2πi·km/N)).
-    for (std::size_t k = 0; k < N; ++k)
-        WX[k].Im = -WX[k].Im;
-    Forward(N, WX.data());
-    for (std::size_t k = 0; k < N; ++k)
-        WX[k].Im = -WX[k].Im;
+    full_.Transform(N, WX.data(), WX.data(), true);
 }
 
 }  // namespace nagiro

@@ -3,22 +3,22 @@
 //   forward  X[k] = Σ_{j=0}^{N−1} x[j]·e^(−2πi·jk/N)
 //   inverse  y[m] = Σ_{k=0}^{N−1} X[k]·e^(+2πi·km/N)
 //
-// A power-of-two N goes straight to TFFT. Any other N uses Bluestein's chirp z-transform
-// (Bluestein 1970): with jk = (j² + k² − (k−j)²)/2 and c_m = e^(iπ·m²/N),
-//   X[k] = conj(c_k)·Σ_j (x[j]·conj(c_j))·c_(k−j),
-// a convolution done by TFFT of a power-of-two length M ≥ 2N − 1. So a record of 10⁵ samples
-// costs O(M log M), not O(N²), and agrees with the direct sum to rounding (m² is reduced
-// mod 2N in integers before the angle is formed).
+// The complex transforms go through ComplexDFT: TFFT for a power of two, the mixed-radix FFT
+// for other products of 2, 3 and 5 (a record of 10⁵ samples is 2⁵·5⁵), Bluestein's chirp
+// z-transform for the rest. A real record of even length is transformed as N/2 complex points
+// z[j] = x[2j] + i·x[2j+1], Z = DFT(z), and split with
+//   X[k] = (Z[k] + conj(Z[N/2−k]))/2 − i·e^(−2πi·k/N)·(Z[k] − conj(Z[N/2−k]))/2,
+// which halves the work.
 //
-// The object keeps the chirp and its spectrum for the last N, so repeated transforms of the
-// same length skip that set-up.
+// The object keeps the tables of the last N (for the forward and for the inverse transform),
+// so repeated transforms of the same length skip that set-up.
 
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "random/complex.h"
-#include "random/fft.h"
+#include "random/complex_dft.h"
 
 namespace nagiro {
 
@@ -32,15 +32,12 @@ class TDFT {
     void ExecInv(std::size_t N, std::span<TComplex> WX);
 
   private:
-    // Forward complex transform of WX[0..N−1] in place.
-    void Forward(std::size_t N, TComplex* WX);
-    void Prepare(std::size_t N);
+    void SplitHalfLengthSpectrum(std::size_t N, TComplex* WX);
 
-    std::size_t n_ = 0;                // length the chirp below was made for
-    TFFT fft_;                         // length N (power of two) or M (Bluestein)
-    std::vector<TComplex> chirp_;      // c_m, m = 0..N−1
-    std::vector<TComplex> chirpSpec_;  // forward transform of the M-periodic chirp
-    std::vector<TComplex> work_;       // M points
+    ComplexDFT full_;                // length N: inverse, and forward of odd lengths
+    ComplexDFT half_;                // length N/2: forward of even lengths
+    std::size_t splitN_ = 0;         // length of the table below
+    std::vector<TComplex> splitTw_;  // e^(−2πi·k/N), k = 0..N/4
 };
 
 }  // namespace nagiro

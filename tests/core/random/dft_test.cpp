@@ -82,6 +82,69 @@ TEST(TDFT, HundredThousandSamples) {
     EXPECT_LT(worst, 1e-13);
 }
 
+// Every method of the any-length transform against the defining sums, to the bound of an FFT
+// (1e-14·log2 N of the largest bin): powers of two, products of 2, 3 and 5 with odd and even
+// halves, and lengths with a prime factor above 5 (odd, and even ones whose half goes through
+// the chirp z-transform). One object runs them all, so each length finds the tables of another.
+TEST(TDFT, EveryMethodMatchesDirectSum) {
+    TDFT dft;
+    for (std::size_t N :
+         {1u,  2u,  3u,  4u,   5u,   6u,   7u,   10u,  12u,   14u,   15u,   18u,   30u,
+          45u, 60u, 97u, 100u, 128u, 194u, 250u, 486u, 1000u, 1024u, 1250u, 2310u, 3125u}) {
+        const double logN = std::fmax(1.0, std::log2(static_cast<double>(N)));
+        const auto x = RandomSignal(N, static_cast<unsigned>(N), true);
+        std::vector<TComplex> X(N);
+        dft.Execute(N, RealParts(x), X);
+        const auto ref = testing::Direct(x, -1);
+        const double tol = 1e-14 * logN * MaxAbs(ref);
+        for (std::size_t k = 0; k < N; ++k) {
+            ASSERT_NEAR(X[k].Re, ref[k].Re, tol) << N << " bin " << k;
+            ASSERT_NEAR(X[k].Im, ref[k].Im, tol) << N << " bin " << k;
+            ASSERT_EQ(X[(N - k) % N], Conj(X[k])) << N << " bin " << k;
+        }
+        const auto C = RandomSignal(N, static_cast<unsigned>(N) + 1);
+        std::vector<TComplex> y = C;
+        dft.ExecInv(N, y);
+        const auto inv = testing::Direct(C, +1);
+        const double invTol = 1e-14 * logN * MaxAbs(inv);
+        for (std::size_t m = 0; m < N; ++m) {
+            ASSERT_NEAR(y[m].Re, inv[m].Re, invTol) << N << " m " << m;
+            ASSERT_NEAR(y[m].Im, inv[m].Im, invTol) << N << " m " << m;
+        }
+    }
+}
+
+// Records of 10^5 samples (2^5·5^5) and of the prime 100 003: sample bins of both directions
+// against the sums, and the round trip of each.
+TEST(TDFT, LargeRecordsMatchDirectSumAtSampleBins) {
+    TDFT dft;
+    for (std::size_t N : {100000u, 100003u}) {
+        const double logN = std::log2(static_cast<double>(N));
+        const auto x = RandomSignal(N, 21, true);
+        const auto C = RandomSignal(N, 22);
+        std::vector<TComplex> X(N), Y = C;
+        dft.Execute(N, RealParts(x), X);
+        dft.ExecInv(N, Y);
+        // Random data: every bin is about √N; the largest is below 5√N.
+        const double tol = 1e-14 * logN * 5 * std::sqrt(static_cast<double>(N));
+        for (std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{17},
+                              N / 4, N / 2 - 1, N / 2, N / 2 + 1, N - 3, N - 1}) {
+            const TComplex fwd = DirectBin(x, k, -1), inv = DirectBin(C, k, +1);
+            EXPECT_NEAR(X[k].Re, fwd.Re, tol) << N << " bin " << k;
+            EXPECT_NEAR(X[k].Im, fwd.Im, tol) << N << " bin " << k;
+            EXPECT_NEAR(Y[k].Re, inv.Re, tol) << N << " m " << k;
+            EXPECT_NEAR(Y[k].Im, inv.Im, tol) << N << " m " << k;
+        }
+        dft.ExecInv(N, X);
+        double worst = 0;
+        for (std::size_t j = 0; j < N; ++j) {
+            worst = std::fmax(worst, std::fabs(X[j].Re / N - x[j].Re));
+            worst = std::fmax(worst, std::fabs(X[j].Im / N));
+        }
+        EXPECT_LT(worst, 1e-14 * logN) << N;
+    }
+}
+
 TEST(TDFT, OddLengthWritesConjugatePairs) {
     const std::vector<double> x = {1.0, -2.0, 0.5, 3.0, 0.25};
     std::vector<TComplex> X(5, TComplex{NAN, NAN});
