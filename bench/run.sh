@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the ratio benchmarks (if needed) and prints one table of their ratios: our transforms
-# against FFTW, the desktop program against a plain process (program_speed, only when the GUI
-# was built), and the SDF read ratio if sdf_bench has one.
+# against FFTW, the SDF reads against read() and memcpy, and the desktop program against a
+# plain process (program_speed, only when the GUI was built).
 #   bench/run.sh [build-dir] [rounds]
 set -euo pipefail
 
@@ -12,13 +12,7 @@ rounds="${2:-9}"
 if [[ ! -f "$build/build.ninja" ]]; then
     cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAGIRO_GUI=OFF
 fi
-targets=(fft_bench)
-sdf_ratio=0
-# A benchmark registered with "Ratio" in its name (BENCHMARK(BM_...Ratio...)).
-if grep -qE '^BENCHMARK\(BM_[A-Za-z_]*Ratio' "$src/bench/sdf_bench.cpp"; then
-    sdf_ratio=1
-    targets+=(sdf_bench)
-fi
+targets=(fft_bench sdf_read_ratio)
 if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^program_speed:'; then
     targets+=(program_speed)
 fi
@@ -29,6 +23,7 @@ trap 'rm -f "$rows"' EXIT
 
 # case <TAB> reference <TAB> median <TAB> min <TAB> max
 "$build/bench/fft_bench" --tsv "$rounds" >>"$rows"
+"$build/bench/sdf_read_ratio" --tsv "$rounds" >>"$rows"
 
 if [[ -x "$build/bench/program_speed" ]]; then
     # Its columns: calculation, plain ms, program ms, ratio, IQR (no min/max).
@@ -41,11 +36,3 @@ else
 fi
 
 printf 'case\treference\tratio median\tmin\tmax\n' | cat - "$rows" | column -t -s $'\t'
-
-# Its output is shown as it comes: the shape of its ratio is its own.
-if ((sdf_ratio)); then
-    echo
-    "$build/bench/sdf_bench" --benchmark_filter='Ratio'
-else
-    echo "sdf_bench has no read ratio benchmark: skipped" >&2
-fi

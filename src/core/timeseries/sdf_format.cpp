@@ -330,14 +330,27 @@ bool SdfDataSet::LoadSDFData(int iBlock) {
         ReserveMemArea();
     const auto src = loadSource(false);
     std::string& bytes = ioBuffer_;
-    src->readRange(static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock,
-                   LRecBlock, bytes);
+    const uint64_t burst =
+        static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock;
     const size_t ns = static_cast<size_t>(NS), nch = static_cast<size_t>(Nch);
-    std::vector<int16_t*> channels(nch);
-    for (size_t j = 0; j < nch; ++j)
-        channels[j] = DataInt[j].data();
-    deinterleaveBurst(bytes.data(), nch, ns, channels.data());
-    decodeInt16(bytes.data() + ns * nch * 2, static_cast<size_t>(Nch2), DataInt2.data());
+    // Blocks of about 1 MiB of whole sample rows, each split into the channels while it is
+    // still in the cache: the burst passes through memory once.
+    const size_t rowBytes = 2 * nch;
+    if (nch > 0) {
+        const size_t rowsPerBlock = std::max<size_t>(1, kChannelReadBlock / rowBytes);
+        std::vector<int16_t*> channels(nch);
+        for (size_t first = 0; first < ns; first += rowsPerBlock) {
+            const size_t rows = std::min(rowsPerBlock, ns - first);
+            src->readRange(burst + first * rowBytes, rows * rowBytes, bytes);
+            for (size_t j = 0; j < nch; ++j)
+                channels[j] = DataInt[j].data() + first;
+            deinterleaveBurst(bytes.data(), nch, rows, channels.data());
+        }
+    }
+    if (Nch2 > 0) {
+        src->readRange(burst + ns * rowBytes, static_cast<size_t>(Nch2) * 2, bytes);
+        decodeInt16(bytes.data(), static_cast<size_t>(Nch2), DataInt2.data());
+    }
     return true;
 }
 
