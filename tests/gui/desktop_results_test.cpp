@@ -253,6 +253,27 @@ TEST_F(DesktopResultsTest, TheChartDialogsOpenFromTheGraphWindowMenu) {
     EXPECT_EQ(w->graphWindow()->popupMenu()->actions().size(), 4);
 }
 
+TEST_F(DesktopResultsTest, TheLegendKeepsOneCompactFrameRunAfterRun) {
+    auto w = open();
+    find<QCheckBox>(*w, "CheckBoxOutputSurfaceLevel")->setChecked(true);
+    find<QCheckBox>(*w, "CheckBoxOutputVel")->setChecked(true);
+    GraphWindow* graph = w->graphWindow();
+    std::vector<QRectF> frames;
+    for (int run = 0; run < 3; ++run) {
+        // Three series, then the two velocities alone, then three again.
+        find<QCheckBox>(*w, "CheckBoxOutputSurfaceLevel")->setChecked(run != 1);
+        w->calculate();
+        QApplication::processEvents();
+        const QRectF frame = graph->chartView()->legendFrameRect();
+        ASSERT_FALSE(frame.isEmpty()) << run;
+        EXPECT_LT(frame.height(), 40) << run;  // one row of entries
+        EXPECT_LT(frame.bottom(), graph->chartView()->plotRect().top()) << run;
+        frames.push_back(frame);
+    }
+    EXPECT_LT(frames[1].width(), frames[0].width());
+    EXPECT_EQ(frames[2], frames[0]);
+}
+
 TEST_F(DesktopResultsTest, MessageBoxButtonsReadInJapanese) {
     ASSERT_TRUE(installQtTranslations(*QCoreApplication::instance()));
     QMessageBox box(QMessageBox::Warning, "警告", "text", QMessageBox::Yes | QMessageBox::No);
