@@ -195,10 +195,12 @@ void drawCnoidalWaveGraph(const CnoidalWave& wave, double T, double H, double z,
             x -= field.L * std::round(x / field.L);
         return field.alpha * x / field.h;
     };
+    const CnoidalSeries series(field, z);
     drawWaveTimeSeries(
-        chart, flags, n, T, [&](int i) { return field.eta(xi(i)); },
+        chart, flags, n, T, [&](int i) { return series.at(xi(i)).eta; },
         [&](int i) {
-            return std::pair{field.u(xi(i), z), field.v(xi(i), z)};
+            const CnoidalSeries::Point p = series.at(xi(i));
+            return std::pair{p.u, p.v};
         });
     if (flags.ucProfile)
         drawCrestProfile(chart, n, field.h + H, [&](double y) { return field.u(0.0, y); });

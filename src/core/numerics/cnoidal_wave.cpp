@@ -200,6 +200,50 @@ double CnoidalField::v(double xi, double y) const {
     return 2.0 * alpha * A * c * ell.sn(xi) * ell.dn(xi) * sum;
 }
 
+CnoidalSeries::CnoidalSeries(const CnoidalField& field, double y) : field_(&field) {
+    const double Y = y / field.h;
+    const double Y2 = Y * Y;
+    double wi = 1;
+    for (int i = 1; i <= 5; ++i) {
+        wi *= field.w;
+        double Yj = 1;  // (y/h)^(2j)
+        for (int j = 0; j <= i - 1; ++j) {
+            for (int k = 0; k <= i; ++k)
+                uPoly_[k] += wi * Yj * W[i][j][k];
+            for (int k = 1; k <= i; ++k)
+                vPoly_[k - 1] += wi * Yj * Y / (j + 1) * k * W[i][j][k];
+            Yj *= Y2;
+        }
+    }
+}
+
+CnoidalSeries::Point CnoidalSeries::at(double xi) const {
+    const CnoidalField& f = *field_;
+    const EllipticParameter& e = f.ell;
+    // cosh(nv) and sinh(nv) of the three Jacobi functions from one exponential.
+    const double v = kPi * xi / (2.0 * e.Kp);
+    const double E = std::exp(v), Ei = 1.0 / E;
+    const double E2 = E * E, Ei2 = Ei * Ei;
+    const double ch1 = 0.5 * (E + Ei), ch2 = 0.5 * (E2 + Ei2);
+    const double ch3 = 0.5 * (E2 * E + Ei2 * Ei);
+    const double sh1 = 0.5 * (E - Ei), sh3 = 0.5 * (E2 * E - Ei2 * Ei);
+    const double q2 = e.q1 * e.q1;
+    const double den = ch1 + q2 * ch3;
+    const double cn =
+        0.5 * std::sqrt(std::sqrt((1.0 - e.m) / (e.m * e.q1))) * (1.0 - 2.0 * e.q1 * ch2) / den;
+    const double sn = (sh1 - q2 * sh3) / (std::sqrt(std::sqrt(e.m)) * den);
+    const double dn =
+        0.5 * std::sqrt(std::sqrt((1.0 - e.m) / e.q1)) * (1.0 + 2.0 * e.q1 * ch2) / den;
+    const double c2 = cn * cn;
+    double U = 0, V = 0;
+    for (int k = 5; k >= 0; --k)
+        U = U * c2 + uPoly_[k];
+    for (int k = 4; k >= 0; --k)
+        V = V * c2 + vPoly_[k];
+    return {f.h * cnoidalSurface(f.eps, cn) - f.d, f.A * (U - 1.0) + f.C,
+            2.0 * f.alpha * f.A * cn * sn * dn * V};
+}
+
 CnoidalWave CalCnoidalWave(double m, double d, double T, double H, double z, double g) {
     FpGuard guard;
     CnoidalWave wave{CnoidalField(m, d, T, H, g), {}};

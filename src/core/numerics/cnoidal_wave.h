@@ -44,6 +44,23 @@ struct CnoidalField {
     double v(double xi, double y) const;  // vertical velocity (m/s)
 };
 
+// The surface and the velocities at one height y (m) above the bed, for evaluation at many
+// phases (the graphs): the sums over the orders and powers of y/h are folded into polynomials
+// in cn², and cn, sn, dn share one exponential, so a point costs one exp and a few products.
+// Agrees with CnoidalField::eta, u, v to rounding.
+struct CnoidalSeries {
+    CnoidalSeries(const CnoidalField& field, double y);
+    struct Point {
+        double eta, u, v;  // m, m/s, m/s
+    };
+    Point at(double xi) const;
+
+  private:
+    const CnoidalField* field_;
+    double uPoly_[6] = {};  // u = A·(Σ uPoly_[k]·c^(2k) − 1) + C
+    double vPoly_[5] = {};  // v = 2αA·c·sn·dn·Σ vPoly_[k]·c^(2k)
+};
+
 struct CnoidalWave {
     CnoidalField field;
     SteadyWaveOutputs outputs;  // Umax, Umin at z

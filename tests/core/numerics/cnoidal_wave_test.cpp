@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace nagiro {
@@ -33,6 +34,25 @@ TEST(CnoidalSeries, CrestAndTroughOfTheSurface) {
     for (double eps : {0.1, 0.3, 0.6}) {
         EXPECT_NEAR(cnoidalSurface(eps, 1.0), 1.0 + eps, 1e-12) << eps;
         EXPECT_NEAR(cnoidalSurface(eps, 0.0), 1.0, 1e-15) << eps;
+    }
+}
+
+TEST(CnoidalSeries, AgreesWithTheFieldAtEveryPhaseAndHeight) {
+    // The graphs' fast form against the field's own sums, from a mild to a steep wave.
+    for (const auto& [d, T, H] :
+         {std::tuple{10.0, 12.0, 2.0}, std::tuple{5.0, 15.0, 2.5}, std::tuple{2.0, 12.0, 0.5}}) {
+        const CnoidalField field(cnoidalParameter(0, d, T, H, kG), d, T, H, kG);
+        for (double y : {0.0, 0.4 * d, d}) {
+            const CnoidalSeries series(field, y);
+            for (int i = -10; i <= 10; ++i) {
+                const double xi = field.alpha * (i * 0.05 * field.L) / field.h;
+                const CnoidalSeries::Point p = series.at(xi);
+                const double scale = std::fabs(field.u(0.0, y)) + 1.0;
+                EXPECT_NEAR(p.eta, field.eta(xi), 1e-12 * (H + d)) << d << " " << y << " " << i;
+                EXPECT_NEAR(p.u, field.u(xi, y), 1e-12 * scale) << d << " " << y << " " << i;
+                EXPECT_NEAR(p.v, field.v(xi, y), 1e-12 * scale) << d << " " << y << " " << i;
+            }
+        }
     }
 }
 
