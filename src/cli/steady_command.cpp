@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <thread>
+#include <vector>
 
 #include "commands.h"
 #include "common/calc_error.h"
@@ -40,30 +43,47 @@ void writeGraphCsv(const std::string& path, const ChartModel& chart) {
     std::size_t rows = 0;
     for (std::size_t s : active)
         rows = std::max(rows, chart.series[s].size());
-    // Numbers as printf's %.15g, by std::to_chars into a buffer written in large pieces: the
-    // stream's own formatting took a microsecond per row.
-    std::string buffer;
-    buffer.reserve(1 << 20);
-    char number[32];
-    const auto put = [&](double v) {
-        const auto end =
-            std::to_chars(number, number + sizeof number, v, std::chars_format::general, 15).ptr;
-        buffer.append(number, end);
+    // Numbers as printf's %.15g, by std::to_chars (the stream's own formatting took a
+    // microsecond per row). Formatting is most of the time, so chunks of rows are formatted on
+    // every processor at once and written in their order.
+    const auto formatRows = [&](std::size_t first, std::size_t last, std::string& text) {
+        char number[32];
+        const auto put = [&](double v) {
+            const auto end =
+                std::to_chars(number, number + sizeof number, v, std::chars_format::general, 15)
+                    .ptr;
+            text.append(number, end);
+        };
+        const ChartSeries& xs = chart.series[active.front()];
+        for (std::size_t i = first; i < last; ++i) {
+            put(i < xs.size() ? xs.x[i] : 0.0);
+            for (std::size_t s : active) {
+                text += ',';
+                if (i < chart.series[s].size())
+                    put(chart.series[s].y[i]);
+            }
+            text += '\n';
+        }
     };
-    for (std::size_t i = 0; i < rows; ++i) {
-        put(i < chart.series[active.front()].size() ? chart.series[active.front()].x[i] : 0.0);
-        for (std::size_t s : active) {
-            buffer += ',';
-            if (i < chart.series[s].size())
-                put(chart.series[s].y[i]);
+    constexpr std::size_t kChunkRows = 1 << 15;
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::string> pieces(workers);
+    for (std::size_t first = 0; first < rows; first += workers * kChunkRows) {
+        std::vector<std::thread> threads;
+        for (std::size_t w = 0; w < workers; ++w) {
+            const std::size_t from = std::min(rows, first + w * kChunkRows);
+            const std::size_t to = std::min(rows, from + kChunkRows);
+            pieces[w].clear();
+            if (w == 0 || from >= to)
+                continue;  // the first chunk is this thread's own; past the end, nothing
+            threads.emplace_back([&, w, from, to] { formatRows(from, to, pieces[w]); });
         }
-        buffer += '\n';
-        if (buffer.size() > (1 << 20) - 256) {
-            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            buffer.clear();
-        }
+        formatRows(first, std::min(rows, first + kChunkRows), pieces[0]);
+        for (std::thread& t : threads)
+            t.join();
+        for (const std::string& piece : pieces)
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     out.close();
     if (!out)
         throw CalcError(msg::fill(msg::kCannotWrite, path));
