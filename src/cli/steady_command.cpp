@@ -13,6 +13,7 @@
 #include "common/messages.h"
 #include "common/replacement_file.h"
 #include "controllers/steady_wave_controller.h"
+#include "format/g15_format.h"
 
 namespace nagiro::cli {
 
@@ -43,27 +44,25 @@ void writeGraphCsv(const std::string& path, const ChartModel& chart) {
     std::size_t rows = 0;
     for (std::size_t s : active)
         rows = std::max(rows, chart.series[s].size());
-    // Numbers as printf's %.15g, by std::to_chars (the stream's own formatting took a
-    // microsecond per row). Formatting is most of the time, so chunks of rows are formatted on
-    // every processor at once and written in their order.
+    // Numbers as printf's %.15g, by writeG15 (the stream's own formatting took a microsecond
+    // per row, std::to_chars a tenth of one). Formatting is most of the time, so chunks of rows are
+    // formatted on every processor at once and written in their order.
     const auto formatRows = [&](std::size_t first, std::size_t last, std::string& text) {
-        char number[32];
-        const auto put = [&](double v) {
-            const auto end =
-                std::to_chars(number, number + sizeof number, v, std::chars_format::general, 15)
-                    .ptr;
-            text.append(number, end);
-        };
+        // Written through a pointer into room for the longest rows, then cut to length.
+        const std::size_t longestRow = (active.size() + 1) * (kG15MaxChars + 1);
+        text.resize((last - first) * longestRow);
+        char* o = text.data();
         const ChartSeries& xs = chart.series[active.front()];
         for (std::size_t i = first; i < last; ++i) {
-            put(i < xs.size() ? xs.x[i] : 0.0);
+            o = writeG15(o, i < xs.size() ? xs.x[i] : 0.0);
             for (std::size_t s : active) {
-                text += ',';
+                *o++ = ',';
                 if (i < chart.series[s].size())
-                    put(chart.series[s].y[i]);
+                    o = writeG15(o, chart.series[s].y[i]);
             }
-            text += '\n';
+            *o++ = '\n';
         }
+        text.resize(static_cast<std::size_t>(o - text.data()));
     };
     constexpr std::size_t kChunkRows = 1 << 15;
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
