@@ -137,6 +137,32 @@ double wavePhaseStep(const WaveGraphSettings& settings) {
     return divide(2.0 * std::numbers::pi, settings.numPoints);
 }
 
+namespace {
+
+// The time series of a wave whose surface and velocities at point i come together from
+// point(i) (a struct of eta, u, v): each point is evaluated once for all three curves.
+template <class PointAt>
+void drawSeriesTimeSeries(ChartModel& chart, const SteadyWaveGraphFlags& flags, int n, double T,
+                          PointAt point) {
+    int cachedIndex = -1;
+    decltype(point(0)) cached{};
+    const auto at = [&](int i) -> const decltype(point(0))& {
+        if (i != cachedIndex) {
+            cached = point(i);
+            cachedIndex = i;
+        }
+        return cached;
+    };
+    drawWaveTimeSeries(
+        chart, flags, n, T, [&](int i) { return at(i).eta; },
+        [&](int i) {
+            const auto& p = at(i);
+            return std::pair{p.u, p.v};
+        });
+}
+
+}  // namespace
+
 void drawLinearWaveGraph(const LinearWaveValues& v, double h, double H, double T,
                          const WaveGraphSettings& settings, const SteadyWaveGraphFlags& flags,
                          ChartModel& chart) {
@@ -168,10 +194,9 @@ void drawStokesWaveGraph(const StokesWave& wave, double d, double T, double z,
     const int n = settings.numPoints;
     const double step = wavePhaseStep(settings);
     const auto phase = [&](int i) { return 2.0 * std::numbers::pi * settings.theta0 - i * step; };
-    const HarmonicSeries series = stokesHarmonics(field, z);
-    drawWaveTimeSeries(
-        chart, flags, n, T, [&](int i) { return series.etaAt(phase(i)); },
-        [&](int i) { return series.uvAt(phase(i)); });
+    drawSeriesTimeSeries(chart, flags, n, T, [&, series = stokesHarmonics(field, z)](int i) {
+        return series.at(phase(i));
+    });
     if (flags.ucProfile) {
         drawCrestProfile(chart, n, d + wave.outputs.eta_max,
                          [&](double y) { return field.u(0.0, y); });
@@ -195,13 +220,8 @@ void drawCnoidalWaveGraph(const CnoidalWave& wave, double T, double H, double z,
             x -= field.L * std::round(x / field.L);
         return field.alpha * x / field.h;
     };
-    const CnoidalSeries series(field, z);
-    drawWaveTimeSeries(
-        chart, flags, n, T, [&](int i) { return series.at(xi(i)).eta; },
-        [&](int i) {
-            const CnoidalSeries::Point p = series.at(xi(i));
-            return std::pair{p.u, p.v};
-        });
+    drawSeriesTimeSeries(chart, flags, n, T,
+                         [&, series = CnoidalSeries(field, z)](int i) { return series.at(xi(i)); });
     if (flags.ucProfile)
         drawCrestProfile(chart, n, field.h + H, [&](double y) { return field.u(0.0, y); });
 }
@@ -216,10 +236,9 @@ void drawStreamFunctionWaveGraph(const StreamFunctionWaveResult& wave, double d,
         const auto phase = [&](int i) {
             return 2.0 * std::numbers::pi * settings.theta0 + i * step;
         };
-        const HarmonicSeries series = streamFunctionHarmonics(field, z);
-        drawWaveTimeSeries(
-            chart, flags, n, T, [&](int i) { return series.etaAt(phase(i)); },
-            [&](int i) { return series.uvAt(phase(i)); });
+        drawSeriesTimeSeries(
+            chart, flags, n, T,
+            [&, series = streamFunctionHarmonics(field, z)](int i) { return series.at(phase(i)); });
     }
     // The crest profile has one point per Fourier order.
     if (flags.ucProfile) {

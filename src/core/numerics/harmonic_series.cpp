@@ -1,5 +1,6 @@
 #include "numerics/harmonic_series.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nagiro {
@@ -27,6 +28,25 @@ std::pair<double, double> HarmonicSeries::uvAt(double theta) const {
         vSum += v[j] * s;
     }
     return {uSum, vSum};
+}
+
+HarmonicSeries::Point HarmonicSeries::at(double theta) const {
+    const double c1 = std::cos(theta), s1 = std::sin(theta);
+    const size_t nEta = eta.size(), nUV = std::min(u.size(), v.size());
+    const size_t n = std::max(nEta, nUV);
+    double c = 1, s = 0, etaSum = 0, uSum = 0, vSum = 0;
+    for (size_t j = 1; j < n; ++j) {
+        const double next = c * c1 - s * s1;
+        s = s * c1 + c * s1;
+        c = next;
+        if (j < nEta)
+            etaSum += eta[j] * c;
+        if (j < nUV) {
+            uSum += u[j] * c;
+            vSum += v[j] * s;
+        }
+    }
+    return {etaSum, uSum, vSum};
 }
 
 }  // namespace nagiro

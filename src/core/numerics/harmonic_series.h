@@ -14,6 +14,11 @@ struct HarmonicSeries {
     std::vector<double> eta, u, v;
     double etaAt(double theta) const;
     std::pair<double, double> uvAt(double theta) const;  // u, v (m/s)
+    // All three from one rotation, the same numbers as etaAt and uvAt.
+    struct Point {
+        double eta, u, v;
+    };
+    Point at(double theta) const;
 };
 
 }  // namespace nagiro

@@ -32,6 +32,13 @@ TEST(HarmonicSeries, SameFieldAsTheTheories) {
             EXPECT_NEAR(f.etaAt(theta), field.eta(theta), 1e-13);
             EXPECT_NEAR(f.uvAt(theta).first, field.u(theta, w.y), 1e-13);
             EXPECT_NEAR(f.uvAt(theta).second, field.v(theta, w.y), 1e-13);
+            // The three at once are the very same numbers.
+            for (const HarmonicSeries* series : {&s, &f}) {
+                const HarmonicSeries::Point p = series->at(theta);
+                EXPECT_EQ(p.eta, series->etaAt(theta));
+                EXPECT_EQ(p.u, series->uvAt(theta).first);
+                EXPECT_EQ(p.v, series->uvAt(theta).second);
+            }
         }
     }
 }
