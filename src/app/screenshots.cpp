@@ -42,16 +42,22 @@ void settle() {
     QApplication::processEvents();
 }
 
+// The window as it stands, into PREFIX_name.png.
+void grabInto(QWidget& window, const QString& name) {
+    settle();
+    const QString path = QDir(folder).filePath(prefix + "_" + name + ".png");
+    if (!window.grab().save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
+}
+
+// A window shown at the size it asks for.
 void save(QWidget* window, const QString& name) {
     window->show();
     settle();
     window->adjustSize();
-    settle();
-    const QString path = QDir(folder).filePath(prefix + "_" + name + ".png");
-    if (!window->grab().save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    else
-        std::printf("%s %dx%d\n", qPrintable(path), window->width(), window->height());
+    grabInto(*window, name);
 }
 
 // A dialog as it opens, without entering its event loop.
@@ -82,10 +88,7 @@ int main(int argc, char** argv) {
     for (int page = 0; page < MainWindow::kPageCount; ++page) {
         window.tabs()->setCurrentIndex(page);
         window.calculate();
-        settle();
-        const QString path = QDir(folder).filePath(prefix + "_main_" + tabNames[page] + ".png");
-        window.grab().save(path);
-        std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
+        grabInto(window, QString("main_") + tabNames[page]);
     }
     // Each theory selected: the window and the graph boxes must stay where they are.
     window.tabs()->setCurrentIndex(MainWindow::SteadyWave);
@@ -93,10 +96,7 @@ int main(int argc, char** argv) {
     auto* theory = window.findChild<RadioGroup*>("RadioGroupWaveTheory");
     for (int t = 0; t < 4; ++t) {
         theory->setItemIndex(t);
-        settle();
-        const QString path = QDir(folder).filePath(prefix + "_main_steady_" + theories[t] + ".png");
-        window.grab().save(path);
-        std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
+        grabInto(window, QString("main_steady_") + theories[t]);
     }
     theory->setItemIndex(0);
     // Each distribution of the height-distribution tab, with its own fields.
@@ -104,11 +104,7 @@ int main(int argc, char** argv) {
     auto* distribution = window.findChild<RadioGroup*>("RadioGroupWaveHeightDistFunc");
     for (int d = 0; d < distribution->count(); ++d) {
         distribution->setItemIndex(d);
-        settle();
-        const QString path =
-            QDir(folder).filePath(prefix + QString("_main_distribution_%1.png").arg(d));
-        window.grab().save(path);
-        std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
+        grabInto(window, QString("main_distribution_%1").arg(d));
     }
     distribution->setItemIndex(0);
     // The surface on the left axis, the velocities on the right.

@@ -69,6 +69,11 @@ class InputFieldSet {
         return edits_[i];
     }
 
+    // The label of member's descriptor, for a layout of the tab's own.
+    QString label(std::string Inputs::*member) const {
+        return QString::fromUtf8(inputs_[indexOf(member)].label);
+    }
+
     template <typename Target>
     void store(Target& target) const {
         for (std::size_t i = 0; i < inputs_.size(); ++i)

@@ -18,14 +18,6 @@
 namespace nagiro::gui {
 
 namespace {
-QString labelText(std::string SteadyWaveInputs::*member) {
-    for (const auto& input : kSteadyWaveTextInputs) {
-        if (input.member == member)
-            return QString::fromUtf8(input.label);
-    }
-    return {};
-}
-
 const QColor kApplicableColour(190, 240, 190);
 const QColor kOutOfRangeColour(255, 225, 150);
 const QColor kNotSolvedColour(255, 180, 180);
@@ -40,7 +32,7 @@ SteadyWaveTabWidget::SteadyWaveTabWidget(const TabContext* context, QWidget* par
     height_ = fields_.add(inputs, &SteadyWaveInputs::height);
     calDepth_ = fields_.add(inputs, &SteadyWaveInputs::calDepth);
     order_ = fields_.make(&SteadyWaveInputs::order, this);
-    orderLabel_ = new QLabel(labelText(&SteadyWaveInputs::order), this);
+    orderLabel_ = new QLabel(fields_.label(&SteadyWaveInputs::order), this);
     orderLabel_->setBuddy(order_);
 
     theory_ = makeChoice(kSteadyWaveChoices[0], this);
@@ -163,21 +155,20 @@ void SteadyWaveTabWidget::applyTheoryVisibility() {
     orderLabel_->setVisible(showsFourierOrder(theory));
 }
 
+void SteadyWaveTabWidget::showStatus() {
+    if (auto status = refreshSteadyWaveStatus(inputs(), coefficients())) {
+        statusUrsell_->setText(QString::fromStdString(status->ursell));
+        statusLimit_->setText(QString::fromStdString(status->limit));
+    }
+}
+
 void SteadyWaveTabWidget::refreshStatus() {
-    guarded([this] {
-        if (auto status = refreshSteadyWaveStatus(inputs(), coefficients())) {
-            statusUrsell_->setText(QString::fromStdString(status->ursell));
-            statusLimit_->setText(QString::fromStdString(status->limit));
-        }
-    });
+    guarded([this] { showStatus(); });
 }
 
 void SteadyWaveTabWidget::coefficientsChanged() {
     try {
-        if (auto status = refreshSteadyWaveStatus(inputs(), coefficients())) {
-            statusUrsell_->setText(QString::fromStdString(status->ursell));
-            statusLimit_->setText(QString::fromStdString(status->limit));
-        }
+        showStatus();
     } catch (const CalcError&) {
         // A field that is not a number leaves the panels as they were; the run will say so.
     }

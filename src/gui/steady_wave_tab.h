@@ -43,6 +43,8 @@ class SteadyWaveTabWidget : public CalculationTab {
     void coefficientsChanged();
 
   private:
+    // The status panels of the current fields; throws the conversion message of a bad text.
+    void showStatus();
     void refreshStatus();
     void applyTheoryVisibility();
     void showGrid(const ResultGrid& grid);

@@ -9,16 +9,6 @@
 
 namespace nagiro::gui {
 
-namespace {
-QString tempDiffCaption() {
-    for (const auto& input : kWindWaveTextInputs) {
-        if (input.member == &WindWaveInputs::tempDiff)
-            return QString::fromUtf8(input.label);
-    }
-    return {};
-}
-}  // namespace
-
 WindWaveTabWidget::WindWaveTabWidget(const TabContext* context, QWidget* parent)
     : CalculationTab(context, parent) {
     setObjectName("TabSheetWindWaves");
@@ -35,7 +25,7 @@ WindWaveTabWidget::WindWaveTabWidget(const TabContext* context, QWidget* parent)
     obsLevel_ = fields_.add(form, &WindWaveInputs::windObsLevel);
     fetch_ = fields_.add(form, &WindWaveInputs::fetch);
     tempDiff_ = fields_.make(&WindWaveInputs::tempDiff, this);
-    tempDiffLabel_ = addRowKeepingPlace(form, tempDiff_, tempDiffCaption());
+    tempDiffLabel_ = addRowKeepingPlace(form, tempDiff_, fields_.label(&WindWaveInputs::tempDiff));
 
     auto* durationBox = new QGroupBox("吹送時間", this);
     auto* durationRow = new QHBoxLayout(durationBox);

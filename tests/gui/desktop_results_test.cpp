@@ -18,34 +18,16 @@
 #include "coefficient_dialog.h"
 #include "graph_window.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "qt_translations.h"
 #include "radio_group.h"
-#include "recording_prompts.h"
 #include "steady_wave_tab.h"
-#include "temp_settings.h"
 
 namespace nagiro::gui {
 namespace {
 
-using nagiro::testing::RecordingPrompts;
-using nagiro::testing::TempSettings;
-
-class DesktopResultsTest : public ::testing::Test {
+class DesktopResultsTest : public nagiro::testing::MainWindowFixture {
   protected:
-    std::unique_ptr<MainWindow> open() {
-        auto window = std::make_unique<MainWindow>(MainWindowOptions{settings.path()});
-        auto prompts = std::make_unique<RecordingPrompts>(&log);
-        prompts_ = prompts.get();
-        window->setPrompts(std::move(prompts));
-        window->show();
-        return window;
-    }
-    template <typename T>
-    static T* find(MainWindow& w, const char* name) {
-        T* widget = w.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     static QStringList column(MainWindow& w, int c) {
         QStringList texts;
         QTableWidget* grid = w.steadyWaveTab()->resultGrid();
@@ -58,10 +40,6 @@ class DesktopResultsTest : public ::testing::Test {
         find<QLineEdit>(w, "EditPeriod")->setText(period);
         find<QLineEdit>(w, "EditHeight")->setText(height);
     }
-
-    TempSettings settings;
-    std::vector<std::string> log;
-    RecordingPrompts* prompts_ = nullptr;
 };
 
 TEST_F(DesktopResultsTest, StokesFarOutsideItsRangeAsksAndWarnsUnderTheTable) {

@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,28 +31,12 @@ namespace {
 using nagiro::testing::RecordingPrompts;
 using nagiro::testing::TempSettings;
 
-// A main window on a temporary settings file whose prompts are recorded.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public nagiro::testing::MainWindowFixture {
   protected:
-    std::unique_ptr<MainWindow> open() {
-        auto window = std::make_unique<MainWindow>(MainWindowOptions{settings.path()});
-        window->setPrompts(std::make_unique<RecordingPrompts>(&log));
-        window->show();
-        return window;
-    }
-    template <typename T>
-    static T* find(MainWindow& w, const char* name) {
-        T* widget = w.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     static QString cell(MainWindow& w, int row, int column) {
         auto* item = w.steadyWaveTab()->resultGrid()->item(row, column);
         return item ? item->text() : QString();
     }
-
-    TempSettings settings;
-    std::vector<std::string> log;
 };
 
 TEST_F(MainWindowTest, FirstStartShowsTheLinearTableOnTabZero) {

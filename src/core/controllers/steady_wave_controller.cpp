@@ -87,11 +87,15 @@ bool depthTextRefreshesStatus(const std::string& depthText) {
 
 int readFourierOrder(std::string_view text) {
     const int N = readInt(text);
+    checkFourierOrder(N);
+    return N;
+}
+
+void checkFourierOrder(int N) {
     if (N < 1 || N > kMaxStreamFunctionOrder)
         throw CalcError(
             orderRangeMessage(kMaxStreamFunctionOrder),
             "1 to " + std::to_string(kMaxStreamFunctionOrder) + ", not " + std::to_string(N));
-    return N;
 }
 
 bool showsStokesApproximation(WaveTheory theory) {
@@ -239,13 +243,11 @@ SteadyWaveResult runSteadyWave(const SteadyWaveInputs& inputs, const Coefficient
                                                    inputs.order, result.chart);
         // A text of the graph settings that is not a number stops the run before the theory.
         WaveGraphSettings settings;
-        // The count is checked only when something is drawn with it: a count the run does not
-        // use never stops it.
+        // Its range was checked above when something is drawn with it; a count the run does
+        // not use never stops it.
         settings.numPoints = readInput<SteadyWaveInputs>(
             inputs, &SteadyWaveInputs::outputNumPoint, kSteadyWaveTextInputs,
-            [drawn](std::string_view t) {
-                return drawn ? readSteadyWaveGraphIntervals(t) : readInt(t);
-            });
+            [](std::string_view t) { return readInt(t); });
         settings.theta0 =
             readInput<SteadyWaveInputs>(inputs, &SteadyWaveInputs::theta0, kSteadyWaveTextInputs,
                                         [](std::string_view t) { return readFloat(t); });

@@ -136,6 +136,8 @@ std::optional<SteadyWaveStatus> refreshSteadyWaveStatus(const SteadyWaveInputs& 
 // The Fourier order text: the conversion message, then "次数Nは1～200で指定して下さい。"
 // outside 1 … kMaxStreamFunctionOrder.
 int readFourierOrder(std::string_view text);
+// The same range check of an order already read.
+void checkFourierOrder(int N);
 
 // A change of the depth text refreshes the status bar only when the new text is a number > 0.
 bool depthTextRefreshesStatus(const std::string& depthText);

@@ -230,14 +230,14 @@ void attempt(TheoryColumn& col, Body&& body) {
     }
 }
 
-struct RowSpec {
+struct WaveRow {
     const char* key;
     const char* label;
     const char* unit;
     double SteadyWaveOutputs::*member;
 };
 
-constexpr RowSpec kWaveRows[] = {
+constexpr WaveRow kWaveRows[] = {
     {"wavelength", "波長 L (m)", "m", &SteadyWaveOutputs::L},
     {"celerity", "波速 C (m/s)", "m/s", &SteadyWaveOutputs::C},
     {"crest_elevation", "最高水面変位ηmax (m)", "m", &SteadyWaveOutputs::eta_max},
@@ -269,29 +269,30 @@ void fillTable(TheoryComparisonResult& r) {
     const TheoryColumn* reference = nullptr;
     if (r.recommended)
         reference = &r.columns[static_cast<size_t>(*r.recommended)];
-    for (const RowSpec& spec : kWaveRows) {
-        std::vector<std::string> row = {spec.label};
+    for (const WaveRow& quantity : kWaveRows) {
+        std::vector<std::string> row = {quantity.label};
         std::vector<double> applicable;
         for (const TheoryColumn& c : r.columns) {
             if (!c.solved) {
                 row.push_back("-");
                 continue;
             }
-            const double value = c.outputs.*spec.member;
+            const double value = c.outputs.*quantity.member;
             finite(value);
             row.push_back(formatFixed(value, 15, 3));
-            r.values.push_back({std::string(theoryKey(c.theory)) + "_" + spec.key,
-                                std::string(theoryName(c.theory)) + " " + spec.label, value,
-                                spec.unit, formatFixed(value, 15, 3)});
+            r.values.push_back({std::string(theoryKey(c.theory)) + "_" + quantity.key,
+                                std::string(theoryName(c.theory)) + " " + quantity.label, value,
+                                quantity.unit, formatFixed(value, 15, 3)});
             if (c.verdict == Verdict::Applicable)
                 applicable.push_back(value);
         }
         const std::optional<double> spread =
-            spreadOf(applicable, reference != nullptr ? reference->outputs.*spec.member : 0.0);
+            spreadOf(applicable, reference != nullptr ? reference->outputs.*quantity.member : 0.0);
         row.push_back(spread ? formatFixed(*spread, 15, 2) : "-");
         if (spread) {
-            r.values.push_back({std::string("spread_") + spec.key, std::string("差 ") + spec.label,
-                                *spread, "%", formatFixed(*spread, 15, 2)});
+            r.values.push_back({std::string("spread_") + quantity.key,
+                                std::string("差 ") + quantity.label, *spread, "%",
+                                formatFixed(*spread, 15, 2)});
             r.spreadPercent = std::max(r.spreadPercent.value_or(0.0), *spread);
         }
         r.grid.addRow(row);
@@ -554,7 +555,7 @@ TheoryComparisonResult runTheoryComparison(const SteadyWaveInputs& inputs,
         attempt(cols[2],
                 [&] { runCnoidal(cols[2], w, status.Ur, definition, settings, result.cnoidalM); });
         attempt(cols[3], [&] {
-            readFourierOrder(std::to_string(order));
+            checkFourierOrder(order);
             runFourier(cols[3], w, order, settings, result.warnings);
         });
         if (cols[3].verdict == Verdict::Applicable)

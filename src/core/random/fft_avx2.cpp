@@ -8,42 +8,18 @@
 
 #include <immintrin.h>
 
+#include "random/avx2_complex.h"
 #include "random/fft_kernels.h"
 
 namespace nagiro::fft_detail {
 
 namespace {
 
-using V = __m256d;
-
-inline V Load(const TComplex* p) {
-    return _mm256_loadu_pd(&p->Re);
-}
-inline void Store(TComplex* p, V v) {
-    _mm256_storeu_pd(&p->Re, v);
-}
-
-// d·w forward, d·conj(w) inverse, for two complex numbers per register; wr and wi hold the
-// real and the imaginary parts of the two twiddles, each twice.
-template <bool Inv>
-inline V Twiddled(V d, V wr, V wi) {
-    const V swapped = _mm256_permute_pd(d, 0b0101);  // di dr | di dr
-    const V cross = _mm256_mul_pd(swapped, wi);
-    if constexpr (Inv) {
-        return _mm256_fmsubadd_pd(d, wr, cross);  // dr·wr + di·wi, di·wr − dr·wi
-    } else {
-        return _mm256_fmaddsub_pd(d, wr, cross);  // dr·wr − di·wi, di·wr + dr·wi
-    }
-}
-
-// −i·t forward, +i·t inverse.
-template <bool Inv>
-inline V RotateQuarter(V t) {
-    const V swapped = _mm256_permute_pd(t, 0b0101);  // ti tr
-    const V sign =
-        Inv ? _mm256_setr_pd(-0.0, 0.0, -0.0, 0.0) : _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
-    return _mm256_xor_pd(swapped, sign);
-}
+using avx2::Load;
+using avx2::RotateQuarter;
+using avx2::Store;
+using avx2::Twiddled;
+using avx2::V;
 
 struct Twiddles {
     V w1r, w1i, w2r, w2i, w3r, w3i;

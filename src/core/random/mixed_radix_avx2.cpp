@@ -8,6 +8,7 @@
 
 #include <immintrin.h>
 
+#include "random/avx2_complex.h"
 #include "random/mixed_radix_passes.h"
 
 namespace nagiro::mixed_radix_detail {
@@ -18,8 +19,8 @@ struct Avx2Ops {
     using V = __m256d;
     static constexpr std::size_t kWidth = 2;
 
-    static V Load(const TComplex* p) { return _mm256_loadu_pd(&p->Re); }
-    static void Store(TComplex* p, V v) { _mm256_storeu_pd(&p->Re, v); }
+    static V Load(const TComplex* p) { return avx2::Load(p); }
+    static void Store(TComplex* p, V v) { avx2::Store(p, v); }
     // The second lane is zero, not garbage, so that it never holds a slow denormal or NaN.
     static V LoadOne(const TComplex* p) {
         return _mm256_set_m128d(_mm_setzero_pd(), _mm_loadu_pd(&p->Re));
@@ -39,10 +40,7 @@ struct Avx2Ops {
     static V MulAdd(V a, V t, double c) { return _mm256_fmadd_pd(t, _mm256_set1_pd(c), a); }
     template <bool Inv>
     static V RotateQuarter(V t) {
-        const V swapped = _mm256_permute_pd(t, 0b0101);  // ti tr
-        const V sign =
-            Inv ? _mm256_setr_pd(-0.0, 0.0, -0.0, 0.0) : _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
-        return _mm256_xor_pd(swapped, sign);
+        return avx2::RotateQuarter<Inv>(t);
     }
     struct W {
         V re, im;  // each part in both places of a point
@@ -50,12 +48,7 @@ struct Avx2Ops {
     static W Prepare(V w) { return {_mm256_movedup_pd(w), _mm256_permute_pd(w, 0b1111)}; }
     template <bool Inv>
     static V Multiply(V d, const W& w) {
-        const V cross = _mm256_mul_pd(_mm256_permute_pd(d, 0b0101), w.im);  // di·wi dr·wi
-        if constexpr (Inv) {
-            return _mm256_fmsubadd_pd(d, w.re, cross);  // dr·wr + di·wi, di·wr − dr·wi
-        } else {
-            return _mm256_fmaddsub_pd(d, w.re, cross);  // dr·wr − di·wi, di·wr + dr·wi
-        }
+        return avx2::Twiddled<Inv>(d, w.re, w.im);
     }
     template <bool Inv>
     static V Twiddle(V d, V w) {

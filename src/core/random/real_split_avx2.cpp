@@ -8,23 +8,18 @@
 
 #include <immintrin.h>
 
+#include "random/avx2_complex.h"
 #include "random/real_split.h"
 
 namespace nagiro::real_split_detail {
 
 namespace {
 
-using V = __m256d;
+using avx2::Conj;
+using avx2::Load;
+using avx2::Store;
+using avx2::V;
 
-inline V Load(const TComplex* p) {
-    return _mm256_loadu_pd(&p->Re);
-}
-inline void Store(TComplex* p, V v) {
-    _mm256_storeu_pd(&p->Re, v);
-}
-inline V Conj(V v) {
-    return _mm256_xor_pd(v, _mm256_setr_pd(0.0, -0.0, 0.0, -0.0));
-}
 inline V SwapPoints(V v) {
     return _mm256_permute2f128_pd(v, v, 1);
 }
@@ -41,8 +36,7 @@ std::size_t SplitPairsAvx2(TComplex* WX, std::size_t N, const TComplex* tw) {
         const V even = _mm256_mul_pd(_mm256_add_pd(a, b), half);
         const V diff = _mm256_mul_pd(_mm256_sub_pd(a, b), half);
         // −i·diff
-        const V odd =
-            _mm256_xor_pd(_mm256_permute_pd(diff, 0b0101), _mm256_setr_pd(0.0, -0.0, 0.0, -0.0));
+        const V odd = avx2::RotateQuarter<false>(diff);
         const V w = Load(tw + k);
         const V wr = _mm256_movedup_pd(w), wi = _mm256_permute_pd(w, 0b1111);
         const V t = _mm256_fmaddsub_pd(odd, wr, _mm256_mul_pd(_mm256_permute_pd(odd, 0b0101), wi));

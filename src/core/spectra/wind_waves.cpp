@@ -119,6 +119,7 @@ TravelTime TravelTimeAlongFetch(WindWaveMethod method, double u, double F, doubl
     // a loop stopped by the duration alone can get past it.
     const long maxSteps = static_cast<long>(kMaxFetch / kStep) + 1;
     TravelTime travel;
+    bool durationReached = false;
     double x = 0.0;
     double s = 0.0;
     for (long step = 0;; ++step) {
@@ -142,13 +143,16 @@ TravelTime TravelTimeAlongFetch(WindWaveMethod method, double u, double F, doubl
         s += divide(kStep, GroupVelocity(finite(Tm), h, g));
         if (s < 0.0)
             break;
-        if (t > 0.0 && s >= t && !travel.durationLimited) {
+        if (t > 0.0 && !durationReached && s >= t) {
             // The group has travelled for the whole duration inside this step: the distance
-            // it reached, between the step's ends, is the fetch the waves grow over.
-            travel.durationLimited = true;
-            travel.fetchAtDuration = x - kStep + kStep * (t - sBefore) / (s - sBefore);
-            if (F > 0.0 && travel.fetchAtDuration >= F)
-                travel.durationLimited = false;
+            // it reached, between the step's ends, is the fetch the waves grow over when it
+            // falls short of the fetch's end.
+            durationReached = true;
+            const double reached = x - kStep + kStep * (t - sBefore) / (s - sBefore);
+            if (!(F > 0.0) || reached < F) {
+                travel.durationLimited = true;
+                travel.fetchAtDuration = reached;
+            }
             // Without a fetch there is nothing more to walk; with one the walk goes on to
             // the fetch's end for the minimum duration.
             if (!(F > 0.0))
