@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/calc_error.h"
-#include "distributions/wave_height_distributions.h"
 
 namespace nagiro {
 
@@ -33,23 +32,11 @@ double BracketOffset(double f) {
 
 }  // namespace
 
-double LowerIncompleteGamma(double a, double x) {
-    if (x <= 0)
-        return 0.0;
-    const double prefactor = std::exp(a * std::log(x) - x);
-    if (x < a + 1) {
-        // Σ xⁿ/(a(a+1)…(a+n)), all terms positive.
-        double term = 1.0 / a;
-        double sum = term;
-        for (int n = 1; n < kMaxSeriesTerms; ++n) {
-            term *= x / (a + n);
-            sum += term;
-            if (term < sum * kSeriesTolerance)
-                return prefactor * sum;
-        }
-        NoConvergence();
-    }
-    // Γ(a, x) by the modified Lentz continued fraction, then γ = Γ(a) − Γ(a, x).
+namespace {
+
+// Γ(a, x) for x >= a + 1 by the modified Lentz continued fraction, without the cancellation
+// of Γ(a) − γ(a, x) far in the tail.
+double UpperIncompleteGammaFraction(double a, double x) {
     constexpr double tiny = 1e-300;
     double b = x + 1.0 - a;
     double c = 1.0 / tiny;
@@ -68,9 +55,40 @@ double LowerIncompleteGamma(double a, double x) {
         const double delta = d * c;
         frac *= delta;
         if (std::fabs(delta - 1.0) < kSeriesTolerance)
-            return std::tgamma(a) - prefactor * frac;
+            return std::exp(a * std::log(x) - x) * frac;
     }
     NoConvergence();
+}
+
+// γ(a, x) for 0 < x < a + 1: Σ xⁿ/(a(a+1)…(a+n)), all terms positive.
+double LowerIncompleteGammaSeries(double a, double x) {
+    double term = 1.0 / a;
+    double sum = term;
+    for (int n = 1; n < kMaxSeriesTerms; ++n) {
+        term *= x / (a + n);
+        sum += term;
+        if (term < sum * kSeriesTolerance)
+            return std::exp(a * std::log(x) - x) * sum;
+    }
+    NoConvergence();
+}
+
+}  // namespace
+
+double LowerIncompleteGamma(double a, double x) {
+    if (x <= 0)
+        return 0.0;
+    if (x < a + 1)
+        return LowerIncompleteGammaSeries(a, x);
+    return std::tgamma(a) - UpperIncompleteGammaFraction(a, x);
+}
+
+double UpperIncompleteGamma(double a, double x) {
+    if (x <= 0)
+        return std::tgamma(a);
+    if (x < a + 1)
+        return std::tgamma(a) - LowerIncompleteGammaSeries(a, x);
+    return UpperIncompleteGammaFraction(a, x);
 }
 
 CompositeWeibullScales CalCompositeWeibull(double xtr, double k1, double k2) {
@@ -132,8 +150,23 @@ double CompositeWeibullDensity(double x, double k1, double k2, double h1, double
 }
 
 double CompositeWeibullMeanAbove(double x0, double k1, double k2, double h1, double h2) {
-    return MeanAboveMidpoint(x0, kUpperLimit,
-                             [&](double x) { return CompositeWeibullDensity(x, k1, k2, h1, h2); });
+    // Each part contributes ∫ x·p dx = h·(Γ(1 + 1/k, y_from) − Γ(1 + 1/k, y_to)) and
+    // ∫ p dx = e^(−y_from) − e^(−y_to), with y = (x/h)^k.
+    const auto part = [](double from, double to, double k, double h, double& moment, double& mass) {
+        const double yFrom = from > 0 ? std::pow(from / h, k) : 0.0;
+        const double yTo = std::isinf(to) ? INFINITY : std::pow(to / h, k);
+        const double a = 1.0 + 1.0 / k;
+        const double gammaTo = std::isinf(yTo) ? 0.0 : UpperIncompleteGamma(a, yTo);
+        moment += h * (UpperIncompleteGamma(a, yFrom) - gammaTo);
+        mass += std::exp(-yFrom) - std::exp(-yTo);
+    };
+    double moment = 0, mass = 0;
+    if (x0 < 1)
+        part(x0, 1.0, k1, h1, moment, mass);
+    part(std::max(x0, 1.0), INFINITY, k2, h2, moment, mass);
+    if (!(mass > 0) || !std::isfinite(moment))
+        throw CalcError("超過確率が小さすぎて平均波高が求まりません。");
+    return moment / mass;
 }
 
 double TransitionHeight(double slope, double h) {

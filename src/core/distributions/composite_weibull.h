@@ -23,14 +23,18 @@ struct CompositeWeibullScales {
 // xtr <= 0 and when no widened bracket holds the root.
 CompositeWeibullScales CalCompositeWeibull(double xtr, double k1, double k2);
 
-// γ(a, x) = ∫₀ˣ s^(a−1)·e^(−s) ds for a > 0, x >= 0 (series below a + 1, continued fraction
-// above); throws CalcError if either does not converge.
+// γ(a, x) = ∫₀ˣ s^(a−1)·e^(−s) ds and Γ(a, x) = ∫ₓ^∞ s^(a−1)·e^(−s) ds for a > 0, x >= 0
+// (series below a + 1, continued fraction above, so that neither loses digits in the tail);
+// throw CalcError if either does not converge.
 double LowerIncompleteGamma(double a, double x);
+double UpperIncompleteGamma(double a, double x);
 
 // In heights normalised by Htr (x = H/Htr, h1 = H1/Htr, h2 = H2/Htr): the density, 0 at x = 0,
 // (k/x)·(x/hᵢ)^k·exp(−(x/hᵢ)^k) with k1, h1 below x = 1 and k2, h2 from x = 1 on.
 double CompositeWeibullDensity(double x, double k1, double k2, double h1, double h2);
-// Mean of x above x0 (midpoint sums from x0 to 20).
+// Mean of x above x0, exactly, from incomplete gamma functions. Midpoint sums would straddle
+// the jump of the density at x = 1 and miss the mean by up to 2e-3·Hrms. Throws CalcError when
+// no probability is left above x0.
 double CompositeWeibullMeanAbove(double x0, double k1, double k2, double h1, double h2);
 
 // Htr = (0.35 + 5.8·tanβ)·h (m).

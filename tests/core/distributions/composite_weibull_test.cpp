@@ -63,10 +63,53 @@ TEST(CompositeWeibull, DensityAndMean) {
                 k1 / x * std::pow(x / h1, k1) * std::exp(-std::pow(x / h1, k1)), 1e-15);
     EXPECT_NEAR(CompositeWeibullDensity(1.5, k1, k2, h1, h2),
                 k2 / 1.5 * std::pow(1.5 / h2, k2) * std::exp(-std::pow(1.5 / h2, k2)), 1e-15);
-    const double mean = CompositeWeibullMeanAbove(1.2, k1, k2, h1, h2);
-    EXPECT_GT(mean, 1.2);
-    EXPECT_LT(mean, 2.0);
     EXPECT_NEAR(TransitionHeight(0.02, 5), (0.35 + 0.116) * 5, 1e-14);
+}
+
+// Characteristic heights (normalised by Hrms) of the composite distribution, evaluated
+// independently from the closed forms in 30-digit arithmetic: H̃1, H̃2, the height Hc exceeded
+// by the fraction Pr and the mean of the heights above it. They cover Hc above and below the
+// transition and a far tail (Pr = 1e-6).
+TEST(CompositeWeibull, CharacteristicHeightsAgainstExactValues) {
+    struct Row {
+        double xtr, Pr, H1, H2, Hc, mean;
+    };
+    const Row rows[] = {
+        {0.5, 1.0 / 3, 1.9390495105, 1.06164789001, 1.08974825488, 1.28099223747},
+        {1.0, 0.1, 1.18805056398, 1.10046176607, 1.38736402008, 1.522008013},
+        {1.5, 1.0 / 3, 1.03320501521, 1.21939433704, 1.0829508135, 1.40983279526},
+        {2.0, 1.0 / 3, 1.00471022424, 1.3643471847, 1.05308408172, 1.41631634414},
+        {2.0, 0.1, 1.00471022424, 1.3643471847, 1.52457455143, 1.78810619248},
+        {2.5, 0.001, 1.00046362819, 1.50305219414, 2.57112512833, 2.66569059403},
+        {1.0, 1e-6, 1.18805056398, 1.10046176607, 2.28214667006, 2.32588539914},
+    };
+    // The r.m.s. condition cuts its tail integral at s = 20, which moves H̃1 by about 2e-8.
+    for (const Row& r : rows) {
+        const CompositeWeibullScales s = CalCompositeWeibull(r.xtr, k1, k2);
+        EXPECT_NEAR(s.H1, r.H1, 1e-7) << r.xtr;
+        EXPECT_NEAR(s.H2, r.H2, 1e-7) << r.xtr;
+        const double q = -std::log(r.Pr);
+        const double upper = s.H2 * std::pow(q, 1 / k2);
+        const double Hc = upper > r.xtr ? upper : s.H1 * std::pow(q, 1 / k1);
+        EXPECT_NEAR(Hc, r.Hc, 1e-7) << r.xtr << " " << r.Pr;
+        const double mean =
+            r.xtr * CompositeWeibullMeanAbove(Hc / r.xtr, k1, k2, s.H1 / r.xtr, s.H2 / r.xtr);
+        EXPECT_NEAR(mean, r.mean, 1e-7) << r.xtr << " " << r.Pr;
+    }
+}
+
+TEST(IncompleteGamma, UpperKeepsItsDigitsInTheTail) {
+    const double a = 1 + 1 / k2;
+    for (double x : {0.0, 0.5, 2.0, 2.2, 10.0, 40.0}) {
+        EXPECT_NEAR(UpperIncompleteGamma(a, x) + LowerIncompleteGamma(a, x), std::tgamma(a), 1e-14)
+            << x;
+    }
+    // Γ(1, x) = e^(−x), also where Γ(1) − γ(1, x) would have lost every digit.
+    EXPECT_NEAR(UpperIncompleteGamma(1, 40) / std::exp(-40.0), 1, 1e-13);
+}
+
+TEST(CompositeWeibull, MeanAboveRefusesAnEmptyTail) {
+    EXPECT_THROW(CompositeWeibullMeanAbove(1e6, k1, k2, 0.9, 0.8), CalcError);
 }
 
 }  // namespace
