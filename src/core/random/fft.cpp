@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "random/cpu_features.h"
 #include "random/fft_kernels.h"
 
 #if defined(__linux__)
@@ -34,8 +35,7 @@ std::size_t Reverse(std::size_t i, unsigned bits) {
 // The AVX2 passes when the processor has them (checked once), else the portable ones.
 void Transform(TComplex* x, const fft_detail::Plan& plan, bool inverse, bool portable) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    if (avx2 && !portable) {
+    if (HasAvx2Fma() && !portable) {
         fft_detail::TransformAvx2(x, plan, inverse);
         return;
     }
@@ -144,9 +144,19 @@ void TFFT::Gather(TComplex* x) const {
     const TComplex* from = scratch_.data();
     const unsigned bits = Log2(N);
     constexpr unsigned t = 5;
-    if (bits < 2 * t + 4) {
+    if (bits < 4) {
         for (std::size_t i = 0; i < N; ++i)
             x[i] = from[bitr_[i] - 1];
+        return;
+    }
+    if (bits < 2 * t + 4) {
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (HasAvx2Fma() && !portable_) {
+            fft_detail::GatherQuadsAvx2(x, from, N, bitr_.data());
+            return;
+        }
+#endif
+        GatherQuads(x);
         return;
     }
     constexpr std::size_t T = std::size_t{1} << t;
@@ -163,6 +173,26 @@ void TFFT::Gather(TComplex* x) const {
             const TComplex* column = from + (rb | (revHigh[a] >> highShift));
             for (std::size_t c = 0; c < T; ++c)
                 row[c] = column[revHigh[c]];
+        }
+    }
+}
+
+// For N < 2^14 (in L2): with i = (a, b, c), a and c of two bits, x[(a, b, c)] =
+// scratch[(rev c, rev b, rev a)], so for each b the four contiguous runs
+// scratch[(c', rev b, 0..3)] fill x[(0..3, b, c)] as a 4 × 4 transpose with rows and columns
+// in the order 0, 2, 1, 3. Whole runs are read instead of one indexed point at a time.
+void TFFT::GatherQuads(TComplex* x) const {
+    const std::size_t N = n_;
+    const std::size_t Q = N / 4;
+    const TComplex* from = scratch_.data();
+    constexpr std::size_t rev2[4] = {0, 2, 1, 3};
+    for (std::size_t b = 0; b < Q; b += 4) {
+        const std::size_t rb = static_cast<std::size_t>(bitr_[b]) - 1;  // reverse(b) · 4
+        for (std::size_t a = 0; a < 4; ++a) {
+            TComplex* out = x + a * Q + b;
+            const TComplex* column = from + rb + rev2[a];
+            for (std::size_t c = 0; c < 4; ++c)
+                out[c] = column[rev2[c] * Q];
         }
     }
 }

@@ -10,7 +10,8 @@
 // passes are radix 4 (two radix-2 stages fused, same intermediate order) with a final radix-2
 // stage when log2 N is odd. Blocks larger than the cache are split depth-first, so each
 // sub-transform runs in cache once its first pass is done. The last pass writes into a scratch
-// array of the object, from which a tiled gather puts the result back in natural order.
+// array of the object, from which a gather puts the result back in natural order (4 × 4
+// transposes of whole runs up to 2^13 points, cache-sized tiles beyond).
 // On x86-64 processors with AVX2 and FMA the passes run two points per vector register.
 //
 // Each TFFT object owns its tables, so objects of different lengths can be used in any order.
@@ -56,6 +57,7 @@ class TFFT {
   private:
     void BuildPassTwiddles();
     void Gather(TComplex* x) const;
+    void GatherQuads(TComplex* x) const;
 
     bool portable_ = false;
     std::size_t n_ = 0;  // length of the complete set of tables; 0 before init

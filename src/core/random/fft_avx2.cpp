@@ -185,6 +185,35 @@ void DepthFirst(TComplex* x, TComplex* out, std::size_t n, const Plan& plan, std
 
 }  // namespace
 
+void GatherQuadsAvx2(TComplex* x, const TComplex* from, std::size_t n, const std::int32_t* bitr) {
+    const std::size_t q = n / 4;
+    const TComplex* r0 = from;
+    const TComplex* r1 = from + q;
+    const TComplex* r2 = from + 2 * q;
+    const TComplex* r3 = from + 3 * q;
+    TComplex* x0 = x;
+    TComplex* x1 = x + q;
+    TComplex* x2 = x + 2 * q;
+    TComplex* x3 = x + 3 * q;
+    for (std::size_t b = 0; b < q; b += 4) {
+        const std::size_t rb = static_cast<std::size_t>(bitr[b]) - 1;
+        // Row c' holds points 0, 1 in its first register and 2, 3 in its second.
+        const V a0 = Load(r0 + rb), b0 = Load(r0 + rb + 2);
+        const V a1 = Load(r1 + rb), b1 = Load(r1 + rb + 2);
+        const V a2 = Load(r2 + rb), b2 = Load(r2 + rb + 2);
+        const V a3 = Load(r3 + rb), b3 = Load(r3 + rb + 2);
+        // Output row a takes point rev(a) of the rows in the order 0, 2, 1, 3.
+        Store(x0 + b, _mm256_permute2f128_pd(a0, a2, 0x20));
+        Store(x0 + b + 2, _mm256_permute2f128_pd(a1, a3, 0x20));
+        Store(x1 + b, _mm256_permute2f128_pd(b0, b2, 0x20));
+        Store(x1 + b + 2, _mm256_permute2f128_pd(b1, b3, 0x20));
+        Store(x2 + b, _mm256_permute2f128_pd(a0, a2, 0x31));
+        Store(x2 + b + 2, _mm256_permute2f128_pd(a1, a3, 0x31));
+        Store(x3 + b, _mm256_permute2f128_pd(b0, b2, 0x31));
+        Store(x3 + b + 2, _mm256_permute2f128_pd(b1, b3, 0x31));
+    }
+}
+
 void TransformAvx2(TComplex* x, const Plan& plan, bool inverse) {
     if (inverse) {
         DepthFirst<true>(x, plan.scratch, plan.n, plan, 0);

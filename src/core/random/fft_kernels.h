@@ -13,6 +13,7 @@
 // brings the result back in natural order.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "random/complex.h"
 
@@ -52,6 +53,8 @@ static_assert(kInCacheBlock < kCompactTwiddleBlock, "in-cache passes use the ful
 void TransformPortable(TComplex* x, const Plan& plan, bool inverse);
 #if defined(__x86_64__) && defined(__GNUC__)
 void TransformAvx2(TComplex* x, const Plan& plan, bool inverse);
+// x[i] = from[reverse(i)] for 16 ≤ n, with bitr the 1-based bit-reversal table of n.
+void GatherQuadsAvx2(TComplex* x, const TComplex* from, std::size_t n, const std::int32_t* bitr);
 #endif
 
 }  // namespace nagiro::fft_detail

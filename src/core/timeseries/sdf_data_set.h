@@ -67,7 +67,7 @@ inline constexpr int kMaxIntervalChannels = 999;  // size of DataInt
 // this many bytes, which bounds what a hostile header can make the reader allocate.
 inline constexpr uint64_t kMaxEmptyBurstBytes = uint64_t{1} << 20;
 // A channel is read in blocks of this many bytes of whole sample rows.
-inline constexpr size_t kChannelReadBlock = size_t{1} << 20;
+inline constexpr size_t kChannelReadBlock = size_t{1} << 17;
 inline constexpr int kMaxItems = 1000;  // size of the item arrays
 
 // The fields a header reader fills. Readers fill a copy and take it over only on success,

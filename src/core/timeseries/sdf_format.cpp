@@ -16,6 +16,7 @@
 #include "common/shift_jis.h"
 #include "timeseries/byte_io.h"
 #include "timeseries/file_io.h"
+#include "timeseries/sample_scaling.h"
 #include "timeseries/sdf_data_set.h"
 #include "timeseries/sjis_field.h"
 
@@ -370,16 +371,17 @@ bool SdfDataSet::LoadSDFChData(int iBlock, int ich, std::vector<double>& ChData)
         static_cast<uint64_t>(NRecPm) * 256 + static_cast<uint64_t>(LRecBlock) * iBlock;
     std::string& bytes = ioBuffer_;
     ChData.resize(ns);
+    // The channel's raw samples of a block are picked first, then scaled four at a time.
+    std::vector<int16_t> picked(std::min(rowsPerBlock, ns));
     const double a = A[ich], b = B[ich];
+    const bool streamed = ns * sizeof(double) >= kStreamedOutputBytes;
     for (size_t first = 0; first < ns; first += rowsPerBlock) {
         const size_t rows = std::min(rowsPerBlock, ns - first);
         src->readRange(burst + first * rowBytes, rows * rowBytes, bytes);
         const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 2 * ich;
-        double* out = ChData.data() + first;
-        for (size_t i = 0; i < rows; ++i, p += rowBytes) {
-            const auto raw = static_cast<int16_t>(p[0] | (p[1] << 8));
-            out[i] = raw == ErrorDataCode ? MissingPhysicalValue : a * raw + b;
-        }
+        for (size_t i = 0; i < rows; ++i, p += rowBytes)
+            picked[i] = static_cast<int16_t>(p[0] | (p[1] << 8));
+        ScaleSamples(picked.data(), rows, a, b, ChData.data() + first, streamed);
     }
     return true;
 }
