@@ -151,7 +151,7 @@ void TFFT::Gather(TComplex* x) const {
     }
     if (bits < 2 * t + 4) {
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (HasAvx2Fma() && !portable_) {
+        if (HasAvx2Fma() && kernel_ != Kernel::Portable) {
             fft_detail::GatherQuadsAvx2(x, from, N, bitr_.data());
             return;
         }
@@ -207,8 +207,9 @@ void TFFT::Execute(std::size_t N, bool Inv, std::span<TComplex> WX) {
         init(N);
     if (N == 1)
         return;
-    const fft_detail::Plan plan{N, passTw_.data(), passOffset_.data(), scratch_.data()};
-    Transform(WX.data(), plan, Inv, portable_);
+    fft_detail::Plan plan{N, passTw_.data(), passOffset_.data(), scratch_.data()};
+    plan.avx512 = HasAvx512() && kernel_ == Kernel::Widest;
+    Transform(WX.data(), plan, Inv, kernel_ == Kernel::Portable);
     Gather(WX.data());
 }
 

@@ -12,7 +12,8 @@
 // sub-transform runs in cache once its first pass is done. The last pass writes into a scratch
 // array of the object, from which a gather puts the result back in natural order (4 × 4
 // transposes of whole runs up to 2^13 points, cache-sized tiles beyond).
-// On x86-64 processors with AVX2 and FMA the passes run two points per vector register.
+// On x86-64 processors with AVX2 and FMA the passes run two points per vector register, and
+// with AVX-512 the radix-4 passes on blocks of 32 points and more run four.
 //
 // Each TFFT object owns its tables, so objects of different lengths can be used in any order.
 
@@ -46,9 +47,11 @@ class TFFT {
     // or N is not a valid length.
     void Execute(std::size_t N, bool Inv, std::span<TComplex> WX);
 
-    // The vector kernel (AVX2 and FMA) runs when the processor has it; this forces the
-    // portable kernel instead, to test it or to compare the two.
-    void UsePortableKernel(bool portable) { portable_ = portable; }
+    // The widest vector kernel the processor runs is used (AVX-512 radix-4 passes, else
+    // AVX2 and FMA, else the portable loops); a narrower one can be asked for, to test it or
+    // to compare them. Asking for one the processor lacks gives the widest it has below it.
+    enum class Kernel { Widest, Avx2, Portable };
+    void UseKernel(Kernel kernel) { kernel_ = kernel; }
 
     std::size_t size() const { return n_; }
     const std::vector<std::int32_t>& BitReversalTable() const { return bitr_; }
@@ -59,7 +62,7 @@ class TFFT {
     void Gather(TComplex* x) const;
     void GatherQuads(TComplex* x) const;
 
-    bool portable_ = false;
+    Kernel kernel_ = Kernel::Widest;
     std::size_t n_ = 0;  // length of the complete set of tables; 0 before init
     std::vector<std::int32_t> bitr_;
     std::vector<TComplex> wtab_;

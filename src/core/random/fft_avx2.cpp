@@ -146,8 +146,13 @@ void InCache(TComplex* x, TComplex* out, std::size_t n, const Plan& plan, std::s
     std::size_t s = n;
     for (; s > 16; s /= 4, ++level) {
         const double* tw = plan.passTw + plan.passOffset[level];
-        for (std::size_t b = 0; b < n; b += s)
-            Radix4Pass<Inv, false>(x + b, s, tw);
+        for (std::size_t b = 0; b < n; b += s) {
+            if (plan.avx512) {
+                Radix4PassAvx512(x + b, s, tw, Inv, false);
+            } else {
+                Radix4Pass<Inv, false>(x + b, s, tw);
+            }
+        }
     }
     // Lengths 2 and 4 have no twiddled pass at all, hence no table entry.
     switch (s) {
@@ -173,7 +178,9 @@ void DepthFirst(TComplex* x, TComplex* out, std::size_t n, const Plan& plan, std
         return;
     }
     const double* tw = plan.passTw + plan.passOffset[level];
-    if (n >= kCompactTwiddleBlock) {
+    if (plan.avx512) {
+        Radix4PassAvx512(x, n, tw, Inv, n >= kCompactTwiddleBlock);
+    } else if (n >= kCompactTwiddleBlock) {
         Radix4Pass<Inv, true>(x, n, tw);
     } else {
         Radix4Pass<Inv, false>(x, n, tw);

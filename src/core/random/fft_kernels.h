@@ -43,6 +43,7 @@ struct Plan {
     const double* passTw = nullptr;           // twiddles of every radix-4 pass
     const std::size_t* passOffset = nullptr;  // start of pass l in passTw
     TComplex* scratch = nullptr;              // n points: output of the last pass
+    bool avx512 = false;                      // radix-4 passes of ≥ 32 points in 512 bits
 };
 
 // Blocks of at most this many points are transformed breadth-first (they fit in L1).
@@ -54,6 +55,9 @@ void TransformPortable(TComplex* x, const Plan& plan, bool inverse);
 #if defined(__x86_64__) && defined(__GNUC__)
 void TransformAvx2(TComplex* x, const Plan& plan, bool inverse);
 // x[i] = from[reverse(i)] for 16 ≤ n, with bitr the 1-based bit-reversal table of n.
+// One radix-4 pass on a block of n ≥ 32 points (n/4 a multiple of 4), twiddles at tw in the
+// full or the compact layout.
+void Radix4PassAvx512(TComplex* x, std::size_t n, const double* tw, bool inverse, bool compact);
 void GatherQuadsAvx2(TComplex* x, const TComplex* from, std::size_t n, const std::int32_t* bitr);
 #endif
 

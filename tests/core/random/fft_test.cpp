@@ -64,17 +64,29 @@ TEST(TFFT, CosineOfThreeCyclesInSixteen) {
     }
 }
 
-// The vector kernel where the processor has it, and the portable one everywhere.
-class TFFTKernel : public ::testing::TestWithParam<bool> {
+// Each kernel: the widest the processor has, AVX2 alone, and the portable loops (where the
+// processor lacks one, the next narrower runs in its place).
+class TFFTKernel : public ::testing::TestWithParam<TFFT::Kernel> {
   protected:
     TFFT Make() const {
         TFFT fft;
-        fft.UsePortableKernel(GetParam());
+        fft.UseKernel(GetParam());
         return fft;
     }
 };
-INSTANTIATE_TEST_SUITE_P(Kernels, TFFTKernel, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Portable" : "Default"; });
+INSTANTIATE_TEST_SUITE_P(Kernels, TFFTKernel,
+                         ::testing::Values(TFFT::Kernel::Widest, TFFT::Kernel::Avx2,
+                                           TFFT::Kernel::Portable),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case TFFT::Kernel::Widest:
+                                     return "Widest";
+                                 case TFFT::Kernel::Avx2:
+                                     return "Avx2";
+                                 default:
+                                     return "Portable";
+                             }
+                         });
 
 // Every length from 2 to 2^12 against the defining sums, both directions: covers odd and even
 // log2 N (final radix-2 stage or not) and every pass size.
