@@ -9,6 +9,7 @@
 #include "common/field_parse.h"
 #include "common/fp_guard.h"
 #include "common/messages.h"
+#include "common/parallel_chunks.h"
 
 namespace nagiro {
 
@@ -137,28 +138,58 @@ double wavePhaseStep(const WaveGraphSettings& settings) {
     return divide(2.0 * std::numbers::pi, settings.numPoints);
 }
 
+void fillWaveTimeSeries(ChartModel& chart, const SteadyWaveGraphFlags& flags, int n, double T,
+                        const std::function<WaveTimePoint(int)>& point) {
+    if (!flags.surfaceLevel && !flags.velocity)
+        return;
+    checkSteadyWaveGraphIntervals(n);
+    const auto count = static_cast<std::size_t>(n) + 1;
+    // The points go after what the series hold, into room made beforehand.
+    ChartSeries& eta = chart.series[0];
+    ChartSeries& u = chart.series[1];
+    ChartSeries& v = chart.series[2];
+    const std::size_t etaBase = eta.size(), uBase = u.size(), vBase = v.size();
+    const auto grow = [count](ChartSeries& s) {
+        s.x.resize(s.x.size() + count);
+        s.y.resize(s.y.size() + count);
+    };
+    if (flags.surfaceLevel)
+        grow(eta);
+    if (flags.velocity) {
+        grow(u);
+        grow(v);
+    }
+    constexpr std::size_t kMinChunk = 16384;  // below this a thread costs more than it saves
+    ParallelChunks(count, kMinChunk, [&](std::size_t first, std::size_t last) {
+        for (std::size_t j = first; j < last; ++j) {
+            const int i = static_cast<int>(j);
+            const double t = i * T / n;
+            const WaveTimePoint p = point(i);
+            if (flags.surfaceLevel) {
+                eta.x[etaBase + j] = t;
+                eta.y[etaBase + j] = p.eta;
+            }
+            if (flags.velocity) {
+                u.x[uBase + j] = t;
+                u.y[uBase + j] = p.u;
+                v.x[vBase + j] = t;
+                v.y[vBase + j] = p.v;
+            }
+        }
+    });
+}
+
 namespace {
 
 // The time series of a wave whose surface and velocities at point i come together from
 // point(i) (a struct of eta, u, v): each point is evaluated once for all three curves.
 template <class PointAt>
 void drawSeriesTimeSeries(ChartModel& chart, const SteadyWaveGraphFlags& flags, int n, double T,
-                          PointAt point) {
-    int cachedIndex = -1;
-    decltype(point(0)) cached{};
-    const auto at = [&](int i) -> const decltype(point(0))& {
-        if (i != cachedIndex) {
-            cached = point(i);
-            cachedIndex = i;
-        }
-        return cached;
-    };
-    drawWaveTimeSeries(
-        chart, flags, n, T, [&](int i) { return at(i).eta; },
-        [&](int i) {
-            const auto& p = at(i);
-            return std::pair{p.u, p.v};
-        });
+                          const PointAt& point) {
+    fillWaveTimeSeries(chart, flags, n, T, [&](int i) {
+        const auto p = point(i);
+        return WaveTimePoint{p.eta, p.u, p.v};
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // vertical velocities u and v at the height z against time. One period is drawn with n
 // intervals, so every series gets n + 1 points.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,24 +71,33 @@ void checkSteadyWaveGraphIntervals(int n);
 // (for a run that draws with it).
 int readSteadyWaveGraphIntervals(std::string_view text);
 
-// Time series over one period T (s): for i = 0 … n, t = i·T/n; eta(i) gives η (m) for
-// Series1, velocity(i) a pair {u, v} (m/s) for Series2 and Series3.
+// One point of the time series: η (m) for Series1, u and v (m/s) for Series2 and Series3.
+struct WaveTimePoint {
+    double eta = 0, u = 0, v = 0;
+};
+
+// Time series over one period T (s): for i = 0 … n, t = i·T/n and point(i) a WaveTimePoint
+// (the fields the boxes do not ask for are not used). The points are independent and are
+// evaluated on every processor, so point(i) must be safe to call from several threads.
+void fillWaveTimeSeries(ChartModel& chart, const SteadyWaveGraphFlags& flags, int n, double T,
+                        const std::function<WaveTimePoint(int)>& point);
+
+// The same from eta(i) (m) and velocity(i), a pair {u, v} (m/s), each called only for the
+// curves drawn.
 template <class Eta, class Velocity>
 void drawWaveTimeSeries(ChartModel& chart, const SteadyWaveGraphFlags& flags, int n, double T,
                         Eta eta, Velocity velocity) {
-    if (!flags.surfaceLevel && !flags.velocity)
-        return;
-    checkSteadyWaveGraphIntervals(n);
-    for (int i = 0; i <= n; ++i) {
-        const double t = i * T / n;
+    fillWaveTimeSeries(chart, flags, n, T, [&](int i) {
+        WaveTimePoint p;
         if (flags.surfaceLevel)
-            chart.series[0].add(t, eta(i));
+            p.eta = eta(i);
         if (flags.velocity) {
             const auto [u, v] = velocity(i);
-            chart.series[1].add(t, u);
-            chart.series[2].add(t, v);
+            p.u = u;
+            p.v = v;
         }
-    }
+        return p;
+    });
 }
 
 // Crest velocity profile: for i = 0 … n, y = top·i/n (m above the bed), the point (u(y), y).
