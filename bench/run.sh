@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the ratio benchmarks (if needed) and prints one table of their ratios: our transforms
 # against FFTW, the SDF reads against read() and memcpy, and the desktop program against a
-# plain process (program_speed, only when the GUI was built).
+# plain process (program_speed, only when the GUI was built), and the steady-wave graph of a
+# million points with its CSV against its goal of 0.2 s.
 #   bench/run.sh [build-dir] [rounds]
 set -euo pipefail
 
@@ -12,7 +13,7 @@ rounds="${2:-9}"
 if [[ ! -f "$build/build.ninja" ]]; then
     cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAGIRO_GUI=OFF
 fi
-targets=(fft_bench sdf_read_ratio)
+targets=(fft_bench sdf_read_ratio nagiro-cli)
 if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^program_speed:'; then
     targets+=(program_speed)
 fi
@@ -34,5 +35,23 @@ if [[ -x "$build/bench/program_speed" ]]; then
 else
     echo "program_speed not built (needs the GUI): skipped" >&2
 fi
+
+# The steady-wave graph of 1e6 points with its CSV, whole runs of the command line, against
+# the goal of 0.2 s (a ratio of 1 is the goal).
+csv=$(mktemp --suffix=.csv)
+trap 'rm -f "$rows" "$csv"' EXIT
+for theory in linear stokes cnoidal fourier; do
+    for ((r = 0; r < rounds; ++r)); do
+        start=$(date +%s.%N)
+        "$build/src/cli/nagiro-cli" steady --theory "$theory" --points 1000000 --surface \
+            --velocity --graph-csv "$csv" >/dev/null
+        end=$(date +%s.%N)
+        echo "$start $end"
+    done | awk '{ print ($2 - $1) / 0.2 }' | sort -g |
+        awk -v name="steady graph 1e6 + CSV $theory" '
+            { t[NR] = $1 }
+            END { m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
+                  printf "%s\t0.2 s\t%.3g\t%.3g\t%.3g\n", name, m, t[1], t[NR] }' >>"$rows"
+done
 
 printf 'case\treference\tratio median\tmin\tmax\n' | cat - "$rows" | column -t -s $'\t'

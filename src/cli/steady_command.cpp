@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "commands.h"
@@ -127,10 +128,10 @@ void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams) {
         report.coefficients = context.loadCoefficients().coefficients();
         reportInputs<SteadyWaveInputs>(report, inputs, kSteadyWaveTextInputs, kSteadyWaveChoices,
                                        kSteadyWaveFlags);
-        const SteadyWaveResult result = runSteadyWave(inputs, report.coefficients, prompts);
+        SteadyWaveResult result = runSteadyWave(inputs, report.coefficients, prompts);
         if (!options->graphCsv.empty() && result.graphShown && !result.failed())
             writeGraphCsv(options->graphCsv, result.chart);
-        report.result = result;
+        report.result = std::move(result);  // a million-point chart is not copied
         deliverReport(context, streams, report);
     });
 }
