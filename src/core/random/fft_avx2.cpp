@@ -9,6 +9,7 @@
 #include <immintrin.h>
 
 #include "random/avx2_complex.h"
+#include "random/fft_butterfly.h"
 #include "random/fft_kernels.h"
 
 namespace nagiro::fft_detail {
@@ -45,16 +46,21 @@ inline Twiddles LoadTwiddles(const double* tw) {
     return w;
 }
 
+struct Ops {
+    template <bool Inv>
+    static V Rotate(V t) {
+        return RotateQuarter<Inv>(t);
+    }
+    template <bool Inv>
+    static V Twiddle(V d, V wr, V wi) {
+        return Twiddled<Inv>(d, wr, wi);
+    }
+};
+
 // One radix-4 butterfly on points k, k + 1 of the four quarters, in registers.
 template <bool Inv>
 inline void Butterfly4(V& a0, V& a1, V& a2, V& a3, const Twiddles& w) {
-    const V t0 = _mm256_add_pd(a0, a2), t1 = _mm256_sub_pd(a0, a2);
-    const V t2 = _mm256_add_pd(a1, a3);
-    const V t3 = RotateQuarter<Inv>(_mm256_sub_pd(a1, a3));
-    a0 = _mm256_add_pd(t0, t2);
-    a1 = Twiddled<Inv>(_mm256_sub_pd(t0, t2), w.w2r, w.w2i);
-    a2 = Twiddled<Inv>(_mm256_add_pd(t1, t3), w.w1r, w.w1i);
-    a3 = Twiddled<Inv>(_mm256_sub_pd(t1, t3), w.w3r, w.w3i);
+    RadixFourButterfly<Inv, Ops>(a0, a1, a2, a3, w);
 }
 
 template <bool Inv, bool Compact>
@@ -144,6 +150,13 @@ void Last8(const TComplex* x, TComplex* out, std::size_t n, const double* tw) {
 template <bool Inv>
 void InCache(TComplex* x, TComplex* out, std::size_t n, const Plan& plan, std::size_t level) {
     std::size_t s = n;
+    // Two passes at once where the second is not one of the last ones below.
+    for (; plan.avx512 && s >= 128; s /= 16, level += 2) {
+        const double* outer = plan.passTw + plan.passOffset[level];
+        const double* inner = plan.passTw + plan.passOffset[level + 1];
+        for (std::size_t b = 0; b < n; b += s)
+            Radix16PassAvx512(x + b, s, outer, inner, Inv);
+    }
     for (; s > 16; s /= 4, ++level) {
         const double* tw = plan.passTw + plan.passOffset[level];
         for (std::size_t b = 0; b < n; b += s) {
@@ -157,7 +170,11 @@ void InCache(TComplex* x, TComplex* out, std::size_t n, const Plan& plan, std::s
     // Lengths 2 and 4 have no twiddled pass at all, hence no table entry.
     switch (s) {
         case 16:
-            Last16<Inv>(x, out, n, plan.passTw + plan.passOffset[level]);
+            if (plan.avx512) {
+                Last16Avx512(x, out, n, plan.passTw + plan.passOffset[level], Inv);
+            } else {
+                Last16<Inv>(x, out, n, plan.passTw + plan.passOffset[level]);
+            }
             break;
         case 8:
             Last8<Inv>(x, out, n, plan.passTw + plan.passOffset[level]);

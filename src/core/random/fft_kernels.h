@@ -58,6 +58,13 @@ void TransformAvx2(TComplex* x, const Plan& plan, bool inverse);
 // One radix-4 pass on a block of n ≥ 32 points (n/4 a multiple of 4), twiddles at tw in the
 // full or the compact layout.
 void Radix4PassAvx512(TComplex* x, std::size_t n, const double* tw, bool inverse, bool compact);
+// Two radix-4 passes fused: the pass on a block of n ≥ 64 points (twiddles `outer`, full
+// layout) and the passes on its quarters (twiddles `inner`).
+void Radix16PassAvx512(TComplex* x, std::size_t n, const double* outer, const double* inner,
+                       bool inverse);
+// The pass on blocks of 16 fused with the last radix-4 pass, as the AVX2 kernel's, from x
+// into out.
+void Last16Avx512(const TComplex* x, TComplex* out, std::size_t n, const double* tw, bool inverse);
 void GatherQuadsAvx2(TComplex* x, const TComplex* from, std::size_t n, const std::int32_t* bitr);
 #endif
 
