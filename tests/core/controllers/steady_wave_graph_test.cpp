@@ -168,6 +168,33 @@ TEST_F(SteadyWaveGraphTest, PointCountOutOfRangeStopsWithItsMessageForEveryTheor
     EXPECT_EQ(series(0).size(), 1000001u);
 }
 
+// Long graphs are evaluated in chunks on several threads: the points of a 40 000-interval run
+// equal, bit for bit, every fourth point of a 10 000-interval run, which is evaluated in one
+// piece (its phase step is exactly four times as large).
+TEST_F(SteadyWaveGraphTest, LongGraphsInChunksMatchTheSinglePieceRun) {
+    for (const WaveTheory theory :
+         {WaveTheory::Linear, WaveTheory::Stokes, WaveTheory::Cnoidal, WaveTheory::Fourier}) {
+        inputs.theory = theory;
+        inputs.outputNumPoint = "10000";
+        run(true, true, false);
+        ASSERT_EQ(result.failure, "") << int(theory);
+        const std::vector<ChartSeries> coarse(result.chart.series.begin(),
+                                              result.chart.series.begin() + 3);
+        inputs.outputNumPoint = "40000";
+        run(true, true, false);
+        ASSERT_EQ(result.failure, "") << int(theory);
+        for (int s = 0; s < 3; ++s) {
+            ASSERT_EQ(series(s).size(), 40001u);
+            for (std::size_t j = 0; j <= 10000; ++j) {
+                ASSERT_EQ(series(s).x[4 * j], coarse[s].x[j])
+                    << int(theory) << " " << s << " " << j;
+                ASSERT_EQ(series(s).y[4 * j], coarse[s].y[j])
+                    << int(theory) << " " << s << " " << j;
+            }
+        }
+    }
+}
+
 TEST(SteadyWaveGraphTitles, ByTheory) {
     const std::pair<WaveTheory, std::string> cases[] = {
         {WaveTheory::Linear, "Airy wave theory"},
