@@ -1,8 +1,11 @@
 #include "format/decimal_digits.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "format/fifteen_digits.h"
 
 namespace nagiro::detail {
 namespace {
@@ -48,6 +51,16 @@ DecimalDigits decimalDigits(double x) {
     d.negative = std::signbit(x);
     if (x == 0.0 || !std::isfinite(x))
         return d;
+    std::uint64_t q = 0;
+    int exponent = 0;
+    if (FifteenDigits(std::fabs(x), q, exponent)) {
+        char fifteen[15];
+        WriteFifteenDigits(fifteen, q);
+        d.digits.assign(fifteen, 15);
+        d.exponent = exponent + 1;
+        stripTrailingZeros(d);
+        return d;
+    }
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(x));  // d.dddddddddddddde±xx
     d.digits.push_back(buffer[0]);

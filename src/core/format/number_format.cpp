@@ -1,12 +1,16 @@
 #include "format/number_format.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
 #include "common/calc_error.h"
 #include "common/messages.h"
 #include "format/decimal_digits.h"
+#include "format/fifteen_digits.h"
 
 namespace nagiro {
 
@@ -164,6 +168,97 @@ std::string FormatGeneral(double x, int precision, int exponentDigits) {
         return scientificText(d, exponentDigits, false);
     }
     return plainText(d);
+}
+
+namespace {
+
+constexpr auto kPowersOf10 = [] {
+    std::array<std::uint64_t, 16> powers{};
+    std::uint64_t p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+}  // namespace
+
+char* writeGeneral(char* out, double x, int precision, int exponentDigits) {
+    // The common case without strings: the 15 digits of decimalDigits rounded to `precision`
+    // half away from zero, then FormatGeneral's layout.
+    std::uint64_t q = 0;
+    int e = 0;
+    if (precision >= 1 && precision <= 15 && exponentDigits <= 3 &&
+        FifteenDigits(std::fabs(x), q, e)) {
+        // The exports' 7 digits divide by a constant; other precisions by a variable.
+        const std::uint64_t unit = kPowersOf10[static_cast<std::size_t>(15 - precision)];
+        std::uint64_t kept = precision == 7 ? q / 100000000 : q / unit;
+        const std::uint64_t rest = q - kept * unit;
+        int exponent = e + 1;  // x ≈ 0.d1d2…·10^exponent
+        if (2 * rest >= unit && ++kept == kPowersOf10[static_cast<std::size_t>(precision)]) {
+            kept /= 10;
+            ++exponent;
+        }
+        char buffer[15];
+        const char* digits;
+        if (precision <= 8) {
+            WriteEightDigits(buffer, static_cast<std::uint32_t>(kept));
+            digits = buffer + (8 - precision);
+        } else {
+            WriteFifteenDigits(buffer, kept);
+            digits = buffer + (15 - precision);
+        }
+        int n = precision;
+        while (n > 1 && digits[n - 1] == '0')
+            --n;
+        char* o = out;
+        if (std::signbit(x))
+            *o++ = '-';
+        if (exponent > precision || exponent < -3) {
+            *o++ = digits[0];
+            if (n > 1) {
+                *o++ = '.';
+                std::memcpy(o, digits + 1, static_cast<size_t>(n - 1));
+                o += n - 1;
+            }
+            *o++ = 'E';
+            int shown = exponent - 1;
+            if (shown < 0) {
+                *o++ = '-';
+                shown = -shown;
+            }
+            char exponentText[4];
+            int count = 0;
+            do {
+                exponentText[count++] = static_cast<char>('0' + shown % 10);
+                shown /= 10;
+            } while (shown > 0);
+            for (int i = count; i < exponentDigits; ++i)
+                *o++ = '0';
+            while (count > 0)
+                *o++ = exponentText[--count];
+        } else if (exponent <= 0) {
+            *o++ = '0';
+            *o++ = '.';
+            for (int i = 0; i < -exponent; ++i)
+                *o++ = '0';
+            std::memcpy(o, digits, static_cast<size_t>(n));
+            o += n;
+        } else {
+            for (int i = 0; i < exponent; ++i)
+                *o++ = i < n ? digits[i] : '0';
+            if (n > exponent) {
+                *o++ = '.';
+                std::memcpy(o, digits + exponent, static_cast<size_t>(n - exponent));
+                o += n - exponent;
+            }
+        }
+        return o;
+    }
+    const std::string text = FormatGeneral(x, precision, exponentDigits);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 int32_t RoundHalfAway(double x) {

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/calc_error.h"
 #include "common/messages.h"
+#include "common/parallel_chunks.h"
 #include "common/replacement_file.h"
 #include "format/number_format.h"
 
 namespace nagiro {
 
 namespace {
-
-std::string general(double v) {
-    return FormatGeneral(v, 7, 2);
-}
 
 // The active series among Series1 to Series3 (CSV).
 std::vector<std::size_t> csvSeries(const ChartModel& chart) {
@@ -85,7 +85,10 @@ bool SdfExportAvailable(const ChartModel& chart) {
     return chart.bottom.title.find("(s)") != std::string::npos;
 }
 
-std::string GraphCsvText(const ChartModel& chart) {
+namespace {
+
+// The CSV text in pieces, in order: the header row, then chunks of rows.
+std::vector<std::string> graphCsvPieces(const ChartModel& chart) {
     const std::vector<std::size_t> active = csvSeries(chart);
     auto item = [&](std::size_t k) {
         return k < chart.items.size() ? chart.items[k] : std::string();
@@ -103,26 +106,55 @@ std::string GraphCsvText(const ChartModel& chart) {
         }
     }
     if (lead == nullptr)
-        return text;
-    for (std::size_t k = 0; k < lead->size(); ++k) {
-        text += general(lead->x[k]);
-        for (std::size_t s : active) {
-            const ChartSeries& series = chart.series[s];
-            text += ',';
-            if (k < series.y.size())
-                text += general(series.y[k]);
+        return {text};
+    // Long graphs are formatted in chunks of rows on every processor.
+    const std::size_t rows = lead->size();
+    constexpr std::size_t kRowsPerChunk = 1 << 15;
+    std::vector<std::string> pieces(1 + (rows + kRowsPerChunk - 1) / kRowsPerChunk);
+    pieces[0] = std::move(text);
+    ParallelChunks(pieces.size() - 1, 1, [&](std::size_t firstChunk, std::size_t lastChunk) {
+        for (std::size_t c = firstChunk; c < lastChunk; ++c) {
+            // Each row is written through a pointer into room for the longest row.
+            std::string& part = pieces[c + 1];
+            const std::size_t first = c * kRowsPerChunk;
+            const std::size_t end = std::min(rows, first + kRowsPerChunk);
+            std::vector<char> row((active.size() + 1) * (kGeneralMaxChars + 1) + 2);
+            part.reserve((end - first) * (active.size() + 1) * 12);
+            for (std::size_t k = first; k < end; ++k) {
+                char* o = writeGeneral(row.data(), lead->x[k], 7, 2);
+                for (std::size_t s : active) {
+                    const ChartSeries& series = chart.series[s];
+                    *o++ = ',';
+                    if (k < series.y.size())
+                        o = writeGeneral(o, series.y[k], 7, 2);
+                }
+                *o++ = '\r';
+                *o++ = '\n';
+                part.append(row.data(), static_cast<std::size_t>(o - row.data()));
+            }
         }
-        text += "\r\n";
-    }
+    });
+    return pieces;
+}
+
+}  // namespace
+
+std::string GraphCsvText(const ChartModel& chart) {
+    std::string text;
+    for (const std::string& piece : graphCsvPieces(chart))
+        text += piece;
     return text;
 }
 
 void SaveGraphCsv(const ChartModel& chart, const std::string& path) {
-    const std::string text = GraphCsvText(chart);
+    const std::vector<std::string> pieces = graphCsvPieces(chart);
     ReplacementFile file(path);
     {
         std::FILE* f = std::fopen(file.tempPath().c_str(), "wb");
-        const bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        bool ok = f != nullptr;
+        for (const std::string& piece : pieces) {
+            ok = ok && std::fwrite(piece.data(), 1, piece.size(), f) == piece.size();
+        }
         const bool closed = f != nullptr && std::fclose(f) == 0;
         if (!ok || !closed)
             throw CalcError(msg::fill(msg::kCannotWrite, path));

@@ -90,6 +90,28 @@ TEST(GraphExport, CsvIsWrittenWholeAndTheKindFollowsTheCommand) {
     EXPECT_EQ(readFile(path), GraphCsvText(chart));
 }
 
+// Long graphs are formatted in chunks of rows on several threads and written piece by
+// piece: every row is there once, in order.
+TEST(GraphExport, LongGraphsKeepEveryRowInOrder) {
+    ScratchDir dir;
+    constexpr std::size_t n = 100'000;
+    const ChartModel chart = VelocityChart(0.001, n);
+    const std::string path = dir.file("long.csv");
+    SaveGraphCsv(chart, path);
+    const std::string csv = readFile(path);
+    EXPECT_EQ(csv, GraphCsvText(chart));
+    std::size_t rows = 0, at = csv.find("\r\n") + 2;
+    for (std::size_t k = 0; k < n; ++k, ++rows) {
+        const std::size_t end = csv.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << k;
+        const std::string row = csv.substr(at, end - at);
+        ASSERT_EQ(row.substr(0, row.find(',')), FormatGeneral(chart.series[0].x[k], 7, 2)) << k;
+        at = end + 2;
+    }
+    EXPECT_EQ(at, csv.size());
+    EXPECT_EQ(rows, n);
+}
+
 TEST(GraphExport, WithExtensionReplacesOnlyTheNamesExtension) {
     EXPECT_EQ(WithExtension("a.txt", ".sdf"), "a.sdf");
     EXPECT_EQ(WithExtension("a.SDF", ".sdf"), "a.sdf");
