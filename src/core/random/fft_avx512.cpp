@@ -1,6 +1,7 @@
-// AVX-512 radix-4 passes of TFFT: four complex points per 512-bit register, on blocks of at
-// least 32 points. The last passes and the gather stay with the AVX2 kernel, which calls
-// these only when the processor reports AVX-512 (F and DQ).
+// AVX-512 passes of TFFT: four complex points per 512-bit register. The radix-4 passes on
+// blocks of 32 points and more, two of them fused where both fit in registers, and the last
+// two passes on blocks of 16. The last passes on blocks of 8 and the gather stay with the AVX2
+// kernel, which calls these only when the processor reports AVX-512 (F and DQ).
 
 #if defined(__x86_64__) && defined(__GNUC__)
 
