@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "common/replacement_file.h"
 #include "common/shift_jis.h"
+#include "timeseries/burst_split.h"
 #include "timeseries/byte_io.h"
 #include "timeseries/file_io.h"
 #include "timeseries/sample_scaling.h"
@@ -345,7 +346,7 @@ bool SdfDataSet::LoadSDFData(int iBlock) {
             src->readRange(burst + first * rowBytes, rows * rowBytes, bytes);
             for (size_t j = 0; j < nch; ++j)
                 channels[j] = DataInt[j].data() + first;
-            deinterleaveBurst(bytes.data(), nch, rows, channels.data());
+            SplitBurst(bytes.data(), nch, rows, channels.data());
         }
     }
     if (Nch2 > 0) {
@@ -403,7 +404,7 @@ bool SdfDataSet::copyOldBursts(tsio::ByteSource& from, tsio::ByteSink& to, const
         if (!reportProgress(progress, percent))
             return false;
         from.readRange((NRecPm + k * R) * 256, values * 2, bytes);
-        deinterleaveBurst(bytes.data(), nch, ns, channels.data());
+        SplitBurst(bytes.data(), nch, ns, channels.data());
         decodeInt16(bytes.data() + ns * nch * 2, static_cast<size_t>(Nch2), DataInt2.data());
         for (size_t j = 0; j < nch; ++j)
             recode(DataInt[j].data(), ns);
