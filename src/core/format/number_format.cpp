@@ -1,11 +1,13 @@
 #include "format/number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "common/calc_error.h"
 #include "common/messages.h"
@@ -43,46 +45,76 @@ std::string fixedText(const DecimalDigits& d, int decimals, int minIntDigits = 1
     return out;
 }
 
-std::string scientificText(const DecimalDigits& d, int exponentDigits, bool plusSign) {
-    std::string out;
-    if (d.negative)
-        out.push_back('-');
-    out.push_back(d.digits[0]);
-    if (d.digits.size() > 1) {
-        out.push_back('.');
-        out.append(d.digits, 1);
+// [-]d[.ddd]E[-|+]ee of the digits d1d2… of 0.d1d2…·10^exponent, at least exponentDigits
+// exponent digits; returns the end.
+char* writeScientific(char* o, bool negative, std::string_view digits, int exponent,
+                      int exponentDigits, bool plusSign) {
+    if (negative)
+        *o++ = '-';
+    *o++ = digits[0];
+    if (digits.size() > 1) {
+        *o++ = '.';
+        o = std::copy(digits.begin() + 1, digits.end(), o);
     }
-    out.push_back('E');
-    int e = d.exponent - 1;
+    *o++ = 'E';
+    int e = exponent - 1;
     if (e < 0) {
-        out.push_back('-');
+        *o++ = '-';
+        e = -e;
     } else if (plusSign) {
-        out.push_back('+');
+        *o++ = '+';
     }
-    std::string digits = std::to_string(std::abs(e));
-    for (int i = static_cast<int>(digits.size()); i < exponentDigits; ++i)
-        out.push_back('0');
-    out += digits;
+    char text[12];
+    int count = 0;
+    do {
+        text[count++] = static_cast<char>('0' + e % 10);
+        e /= 10;
+    } while (e > 0);
+    for (int i = count; i < exponentDigits; ++i)
+        *o++ = '0';
+    while (count > 0)
+        *o++ = text[--count];
+    return o;
+}
+
+// [-]ddd[.ddd] or [-]0.000ddd of the same; returns the end.
+char* writePlain(char* o, bool negative, std::string_view digits, int exponent) {
+    if (negative)
+        *o++ = '-';
+    const int n = static_cast<int>(digits.size());
+    if (exponent <= 0) {
+        *o++ = '0';
+        *o++ = '.';
+        o = std::fill_n(o, -exponent, '0');
+        return std::copy(digits.begin(), digits.end(), o);
+    }
+    for (int i = 0; i < exponent; ++i)
+        *o++ = i < n ? digits[static_cast<size_t>(i)] : '0';
+    if (n > exponent) {
+        *o++ = '.';
+        o = std::copy(digits.begin() + exponent, digits.end(), o);
+    }
+    return o;
+}
+
+// Room for either layout of d with up to exponentDigits exponent digits.
+std::size_t textRoom(const DecimalDigits& d, int exponentDigits) {
+    return d.digits.size() + static_cast<std::size_t>(std::abs(d.exponent)) +
+           static_cast<std::size_t>(std::max(exponentDigits, 0)) + 16;
+}
+
+std::string scientificText(const DecimalDigits& d, int exponentDigits, bool plusSign) {
+    std::string out(textRoom(d, exponentDigits), '\0');
+    out.resize(static_cast<std::size_t>(
+        writeScientific(out.data(), d.negative, d.digits, d.exponent, exponentDigits, plusSign) -
+        out.data()));
     return out;
 }
 
 std::string plainText(const DecimalDigits& d) {
-    std::string out;
-    if (d.negative)
-        out.push_back('-');
-    int n = static_cast<int>(d.digits.size());
-    if (d.exponent <= 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-d.exponent), '0');
-        out += d.digits;
-    } else {
-        for (int i = 0; i < d.exponent; ++i)
-            out.push_back(digitAt(d, i));
-        if (n > d.exponent) {
-            out.push_back('.');
-            out.append(d.digits, static_cast<size_t>(d.exponent));
-        }
-    }
+    std::string out(textRoom(d, 0), '\0');
+    out.resize(static_cast<std::size_t>(writePlain(out.data(), d.negative, d.digits, d.exponent) -
+                                        out.data()));
     return out;
 }
 
@@ -158,16 +190,12 @@ std::string formatShortest(double x, int precision) {
 }
 
 std::string FormatGeneral(double x, int precision, int exponentDigits) {
-    if (!std::isfinite(x))
-        return nonFinite(x);
-    DecimalDigits d = detail::decimalDigits(x);
-    detail::roundSignificant(d, precision);
-    if (d.isZero())
-        return "0";
-    if (d.exponent > precision || d.exponent < -3) {
-        return scientificText(d, exponentDigits, false);
-    }
-    return plainText(d);
+    // Room for every layout: at most 15 digits, an integer part of at most `precision` digits.
+    std::string out(
+        static_cast<std::size_t>(24 + std::max(precision, 15) + std::max(exponentDigits, 3)), '\0');
+    out.resize(static_cast<std::size_t>(writeGeneral(out.data(), x, precision, exponentDigits) -
+                                        out.data()));
+    return out;
 }
 
 namespace {
@@ -182,83 +210,63 @@ constexpr auto kPowersOf10 = [] {
     return powers;
 }();
 
+// The digits of decimalDigits rounded to `precision` (1 … 15) half away from zero, for the
+// values of the exact integer path (see FifteenDigits); false for the others.
+bool fastGeneralDigits(double x, int precision, char* buffer, std::string_view& digits,
+                       int& exponent) {
+    std::uint64_t q = 0;
+    int e = 0;
+    if (precision < 1 || precision > 15 || !FifteenDigits(std::fabs(x), q, e))
+        return false;
+    // The exports' 7 digits divide by a constant; other precisions by a variable.
+    const std::uint64_t unit = kPowersOf10[static_cast<std::size_t>(15 - precision)];
+    std::uint64_t kept = precision == 7 ? q / 100000000 : q / unit;
+    const std::uint64_t rest = q - kept * unit;
+    exponent = e + 1;  // x ≈ 0.d1d2…·10^exponent
+    if (2 * rest >= unit && ++kept == kPowersOf10[static_cast<std::size_t>(precision)]) {
+        kept /= 10;
+        ++exponent;
+    }
+    const char* first;
+    if (precision <= 8) {
+        WriteEightDigits(buffer, static_cast<std::uint32_t>(kept));
+        first = buffer + (8 - precision);
+    } else {
+        WriteFifteenDigits(buffer, kept);
+        first = buffer + (15 - precision);
+    }
+    std::size_t n = static_cast<std::size_t>(precision);
+    while (n > 1 && first[n - 1] == '0')
+        --n;
+    digits = std::string_view(first, n);
+    return true;
+}
+
 }  // namespace
 
 char* writeGeneral(char* out, double x, int precision, int exponentDigits) {
-    // The common case without strings: the 15 digits of decimalDigits rounded to `precision`
-    // half away from zero, then FormatGeneral's layout.
-    std::uint64_t q = 0;
-    int e = 0;
-    if (precision >= 1 && precision <= 15 && exponentDigits <= 3 &&
-        FifteenDigits(std::fabs(x), q, e)) {
-        // The exports' 7 digits divide by a constant; other precisions by a variable.
-        const std::uint64_t unit = kPowersOf10[static_cast<std::size_t>(15 - precision)];
-        std::uint64_t kept = precision == 7 ? q / 100000000 : q / unit;
-        const std::uint64_t rest = q - kept * unit;
-        int exponent = e + 1;  // x ≈ 0.d1d2…·10^exponent
-        if (2 * rest >= unit && ++kept == kPowersOf10[static_cast<std::size_t>(precision)]) {
-            kept /= 10;
-            ++exponent;
-        }
-        char buffer[15];
-        const char* digits;
-        if (precision <= 8) {
-            WriteEightDigits(buffer, static_cast<std::uint32_t>(kept));
-            digits = buffer + (8 - precision);
-        } else {
-            WriteFifteenDigits(buffer, kept);
-            digits = buffer + (15 - precision);
-        }
-        int n = precision;
-        while (n > 1 && digits[n - 1] == '0')
-            --n;
-        char* o = out;
-        if (std::signbit(x))
-            *o++ = '-';
-        if (exponent > precision || exponent < -3) {
-            *o++ = digits[0];
-            if (n > 1) {
-                *o++ = '.';
-                std::memcpy(o, digits + 1, static_cast<size_t>(n - 1));
-                o += n - 1;
-            }
-            *o++ = 'E';
-            int shown = exponent - 1;
-            if (shown < 0) {
-                *o++ = '-';
-                shown = -shown;
-            }
-            char exponentText[4];
-            int count = 0;
-            do {
-                exponentText[count++] = static_cast<char>('0' + shown % 10);
-                shown /= 10;
-            } while (shown > 0);
-            for (int i = count; i < exponentDigits; ++i)
-                *o++ = '0';
-            while (count > 0)
-                *o++ = exponentText[--count];
-        } else if (exponent <= 0) {
-            *o++ = '0';
-            *o++ = '.';
-            for (int i = 0; i < -exponent; ++i)
-                *o++ = '0';
-            std::memcpy(o, digits, static_cast<size_t>(n));
-            o += n;
-        } else {
-            for (int i = 0; i < exponent; ++i)
-                *o++ = i < n ? digits[i] : '0';
-            if (n > exponent) {
-                *o++ = '.';
-                std::memcpy(o, digits + exponent, static_cast<size_t>(n - exponent));
-                o += n - exponent;
-            }
-        }
-        return o;
+    if (!std::isfinite(x)) {
+        const std::string text = nonFinite(x);
+        return std::copy(text.begin(), text.end(), out);
     }
-    const std::string text = FormatGeneral(x, precision, exponentDigits);
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    // The common case without strings; the rest from decimalDigits.
+    char buffer[15];
+    std::string_view digits;
+    int exponent = 0;
+    DecimalDigits d;
+    if (!fastGeneralDigits(x, precision, buffer, digits, exponent)) {
+        d = detail::decimalDigits(x);
+        detail::roundSignificant(d, precision);
+        if (d.isZero()) {
+            *out = '0';
+            return out + 1;
+        }
+        digits = d.digits;
+        exponent = d.exponent;
+    }
+    if (exponent > precision || exponent < -3)
+        return writeScientific(out, std::signbit(x), digits, exponent, exponentDigits, false);
+    return writePlain(out, std::signbit(x), digits, exponent);
 }
 
 int32_t RoundHalfAway(double x) {

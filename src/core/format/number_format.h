@@ -30,8 +30,8 @@ std::string formatShortest(double x, int precision = 15);
 // decimal exponent e (x ≈ 0.d1d2…·10^e) is above P or below −3, with at least D exponent
 // digits and no plus sign ("1.234E-05", "1.234568E07").
 std::string FormatGeneral(double x, int precision, int exponentDigits);
-// The same text written at out (room for kGeneralMaxChars, no terminating zero) for the large
-// exports; returns the end.
+// The same text written at out (no terminating zero) for the large exports; returns the end.
+// kGeneralMaxChars is room enough for precisions up to 15 and up to 3 exponent digits.
 inline constexpr int kGeneralMaxChars = 40;
 char* writeGeneral(char* out, double x, int precision, int exponentDigits);
 

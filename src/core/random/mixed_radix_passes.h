@@ -88,45 +88,46 @@ inline void Butterfly(typename Ops::V* a) {
     }
 }
 
+// Column q of a pass (Whole: the kWidth columns from q on; otherwise column q alone).
+template <class Ops, int R, bool Inv, bool Twiddled, bool Whole>
+inline void Column(const TComplex* in, TComplex* out, std::size_t s, std::size_t inStride,
+                   const typename Ops::W* wv, std::size_t q) {
+    typename Ops::V a[R];
+#pragma GCC unroll 8
+    for (int r = 0; r < R; ++r)
+        a[r] = Whole ? Ops::Load(in + q + r * inStride) : Ops::LoadOne(in + q + r * inStride);
+    Butterfly<Ops, R, Inv>(a);
+    const auto store = [](TComplex* at, typename Ops::V v) {
+        if constexpr (Whole) {
+            Ops::Store(at, v);
+        } else {
+            Ops::StoreOne(at, v);
+        }
+    };
+    store(out + q, a[0]);
+#pragma GCC unroll 8
+    for (int k = 1; k < R; ++k) {
+        if constexpr (Twiddled)
+            a[k] = Ops::template Multiply<Inv>(a[k], wv[k]);
+        store(out + q + k * s, a[k]);
+    }
+}
+
 // One p of a pass with stride s ≥ 2: the s columns q share the twiddles w (none when p = 0).
 template <class Ops, int R, bool Inv, bool Twiddled>
 inline void Columns(const TComplex* in, TComplex* out, std::size_t s, std::size_t inStride,
                     const TComplex* w) {
-    using V = typename Ops::V;
     [[maybe_unused]] typename Ops::W wv[R];
     if constexpr (Twiddled) {
 #pragma GCC unroll 8
         for (int k = 1; k < R; ++k)
             wv[k] = Ops::Prepare(Ops::Broadcast(w[k - 1]));
     }
-    V a[R];
     std::size_t q = 0;
-    for (; q + Ops::kWidth <= s; q += Ops::kWidth) {
-#pragma GCC unroll 8
-        for (int r = 0; r < R; ++r)
-            a[r] = Ops::Load(in + q + r * inStride);
-        Butterfly<Ops, R, Inv>(a);
-        Ops::Store(out + q, a[0]);
-#pragma GCC unroll 8
-        for (int k = 1; k < R; ++k) {
-            if constexpr (Twiddled)
-                a[k] = Ops::template Multiply<Inv>(a[k], wv[k]);
-            Ops::Store(out + q + k * s, a[k]);
-        }
-    }
-    for (; q < s; ++q) {
-#pragma GCC unroll 8
-        for (int r = 0; r < R; ++r)
-            a[r] = Ops::LoadOne(in + q + r * inStride);
-        Butterfly<Ops, R, Inv>(a);
-        Ops::StoreOne(out + q, a[0]);
-#pragma GCC unroll 8
-        for (int k = 1; k < R; ++k) {
-            if constexpr (Twiddled)
-                a[k] = Ops::template Multiply<Inv>(a[k], wv[k]);
-            Ops::StoreOne(out + q + k * s, a[k]);
-        }
-    }
+    for (; q + Ops::kWidth <= s; q += Ops::kWidth)
+        Column<Ops, R, Inv, Twiddled, true>(in, out, s, inStride, wv, q);
+    for (; q < s; ++q)
+        Column<Ops, R, Inv, Twiddled, false>(in, out, s, inStride, wv, q);
 }
 
 // The first pass (s = 1): the lanes take consecutive p, each with its own twiddles, and the
