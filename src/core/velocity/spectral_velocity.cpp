@@ -1,5 +1,6 @@
 #include "velocity/spectral_velocity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -91,23 +92,69 @@ SoulsbyResult SoulsbyGeneralModel(double h, double Hs, double Tp, const Coeffici
     return SoulsbyModel(c)({h, Hs, Tp});
 }
 
+namespace {
+
+constexpr double kGamma = 3.3;     // peak enhancement of the excursion spectrum
+constexpr double kLowestU = 0.05;  // f/fp below which exp(−1.25·(fp/f)⁴) < e⁻²⁰⁰⁰⁰⁰
+
+// ln of the spectrum's shape u⁻⁵·exp(−1.25·u⁻⁴)·γ^exp(−(u − 1)²/(2σ²)) at u = f/fp, σ = 0.07
+// at and below the peak and 0.09 above it.
+double logShape(double u) {
+    const double sigma = u <= 1 ? 0.07 : 0.09;
+    const double u2 = u * u;
+    return -5 * std::log(u) - 1.25 / (u2 * u2) +
+           std::log(kGamma) * std::exp(-(u - 1) * (u - 1) / (2 * sigma * sigma));
+}
+
+// ln sinh x for x > 0 without overflow.
+double logSinh(double x) {
+    return x > 20 ? x - std::numbers::ln2 + std::log1p(-std::exp(-2 * x)) : std::log(std::sinh(x));
+}
+
+// ∫₀^∞ exp(L(u) − ref) du for a log-integrand L: [kLowestU, 1] in u and [1, ∞) as u = 1/t,
+// t in (0, 1], split at the peak where σ changes. IntegrateGL meets 1e-12 relative on each
+// piece, or 1e-12 absolute where the scaled integrand (of order 1 at its largest) is nil.
+template <typename L>
+double integrateLog(L logIntegrand, double ref) {
+    const auto below = [&](double u) { return std::exp(logIntegrand(u) - ref); };
+    const auto above = [&](double t) {
+        return t > 0 ? std::exp(logIntegrand(1 / t) - 2 * std::log(t) - ref) : 0.0;
+    };
+    return IntegrateGL(kLowestU, 1.0, below) + IntegrateGL(0.0, 1.0, above);
+}
+
+// ∫₀^∞ of the shape: the spectrum's m0 in units of α·Hs², so that α = 1/(16·m0) gives the
+// sea of height Hs exactly (0.20492…, where the rounded 0.205 gives m0 = 0.0625229·Hs²).
+double shapeIntegral() {
+    static const double m0 = integrateLog(logShape, 0.0);
+    return m0;
+}
+
+}  // namespace
+
 double ExcursionAmplitude(double h, double Hrms, double Tp, const CoefficientSet& coefficients) {
+    if (!(h > 0) || !(Tp > 0) || !std::isfinite(h) || !std::isfinite(Tp) || !std::isfinite(Hrms))
+        throw CalcError(std::string(msg::kFloatInvalid));
+    // kh·tanh kh = a·u² at u = f/fp.
     const double a = finite((2 * kPi / Tp) * (2 * kPi / Tp) * h / coefficients.Gravity);
-    constexpr int kPoints = 200;
-    constexpr double dx = 0.04995;
-    std::array<double, kPoints + 1> y;
-    for (int i = 0; i <= kPoints; ++i) {
-        const double x = 0.01 + dx * i;
-        const double c = x * std::tanh(x) / a;  // (f/fp)²
-        const double sigma = c <= 1 ? 0.07 : 0.09;
-        const double sh = std::sinh(x), ch = std::cosh(x);
-        const double peak = std::sqrt(c) - 1;
-        y[static_cast<size_t>(i)] = ch * (sh * ch + x) / std::pow(x * sh, 3) / (sh * sh) *
-                                    std::exp(-1.25 / (c * c)) *
-                                    std::pow(3.3, std::exp(-peak * peak / (2 * sigma * sigma)));
-    }
-    const double b = a * 1.4157 * Hrms;
-    return finite(std::sqrt(0.205 * b * b * SimpsonTable(kPoints / 2, y, dx)));
+    const auto khAt = [a](double u) {
+        const double x = a * u * u;
+        double t = 0;
+        return solveKh(x, std::max(x, std::sqrt(x)), t);  // the root lies above this start
+    };
+    const auto logIntegrand = [&](double u) { return logShape(u) - 2 * logSinh(khAt(u)); };
+    // Scale by the largest value on a log grid, so that deep water (1/sinh² tiny) and shallow
+    // water (1/sinh² huge) both integrate an integrand of order 1.
+    double ref = -HUGE_VAL;
+    constexpr int kGrid = 400;
+    for (int i = 0; i <= kGrid; ++i)
+        ref = std::max(ref, logIntegrand(kLowestU * std::pow(2000.0, double(i) / kGrid)));
+    const double scaled = integrateLog(logIntegrand, ref);
+    if (!(scaled > 0))
+        return 0.0;  // below the smallest double
+    // A = √(2·∫ S/sinh² df) with S = Hs²/(16·m0)·shape/fp and df = fp·du.
+    const double Hs = 1.4157 * Hrms;
+    return finite(std::fabs(Hs) * std::exp(0.5 * (std::log(scaled / (8 * shapeIntegral())) + ref)));
 }
 
 }  // namespace nagiro

@@ -45,8 +45,12 @@ class SoulsbyModel {
 SoulsbyResult SoulsbyGeneralModel(double h, double Hs, double Tp,
                                   const CoefficientSet& coefficients);
 
-// Bottom excursion amplitude (m) of a JONSWAP-shaped spectrum of r.m.s. height Hrms; the peak
-// width σ is 0.07 at and below the peak frequency and 0.09 above it, as in the spectrum.
+// Bottom excursion amplitude A = √(2·∫ S(f)/sinh²(kh) df) (m) of a JONSWAP-shaped spectrum
+// (γ = 3.3; the peak width σ is 0.07 at and below the peak frequency and 0.09 above it) of
+// height Hs = 1.4157·Hrms, normalised so that its m0 is Hs²/16. The integral runs over all
+// frequencies by adaptive Gauss-Legendre quadrature to 1e-12 relative (a fixed rule in kh
+// misses the peak when kh at the peak is small: −35 % at h 1 m, Tp 21 s).
+// Throws CalcError for h or Tp not positive.
 double ExcursionAmplitude(double h, double Hrms, double Tp, const CoefficientSet& coefficients);
 
 }  // namespace nagiro

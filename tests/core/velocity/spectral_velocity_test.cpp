@@ -89,31 +89,31 @@ TEST(SoulsbyGeneralModel, DeepWaterGivesZeroWithoutOverflow) {
     EXPECT_LT(r.Urms, 1e-20);
 }
 
-// The excursion integrand with the JONSWAP width as the spectrum has it.
-double excursionReference(double h, double Hrms, double Tp, double g, bool wideBelowPeak) {
-    const double a = std::pow(2 * kPi / Tp, 2) * h / g;
-    std::vector<double> y(201);
-    for (int i = 0; i <= 200; ++i) {
-        const double x = 0.01 + 0.04995 * i;
-        const double c = x * std::tanh(x) / a;
-        const double sigma = (c <= 1) != wideBelowPeak ? 0.07 : 0.09;
-        y[i] = std::cosh(x) * (std::sinh(x) * std::cosh(x) + x) / std::pow(x * std::sinh(x), 3) /
-               std::pow(std::sinh(x), 2) * std::exp(-1.25 / (c * c)) *
-               std::pow(3.3, std::exp(-std::pow(std::sqrt(c) - 1, 2) / (2 * sigma * sigma)));
-    }
-    const double b = a * 1.4157 * Hrms;
-    return std::sqrt(0.205 * b * b * SimpsonTable(100, y, 0.04995));
+// Exact amplitudes of the sea normalised to Hs²/16, from tests/reference/
+// excursion_amplitude_reference.py (mpmath, 40 digits). The first three are the bottom-velocity
+// tab's T 20, 20 and 14 s (Tp = 1.05·T), where a fixed rule in kh was 23 to 35 % off.
+struct ExcursionCase {
+    double h, Hrms, Tp, A;
+};
+constexpr ExcursionCase kExcursionCases[] = {
+    {1.0, 1.0, 21.0, 4.8393463110195259},   {3.0, 2.0, 21.0, 5.5483319255131364},
+    {2.0, 1.0, 14.7, 2.3691665621773692},   {0.5, 0.2, 30.0, 1.9606351147861027},
+    {10.0, 1.5, 8.0, 0.67273494211352639},  {20.0, 1.0, 3.0, 0.0016416458997838714},
+    {50.0, 2.0, 10.0, 0.24540964431787519},
+};
+
+TEST(ExcursionAmplitude, MatchesTheExactIntegral) {
+    const CoefficientSet c;
+    for (const auto& e : kExcursionCases)
+        EXPECT_NEAR(ExcursionAmplitude(e.h, e.Hrms, e.Tp, c), e.A, 1e-10 * e.A)
+            << e.h << " " << e.Hrms << " " << e.Tp;
 }
 
-TEST(ExcursionAmplitude, PeakWidthFollowsTheSpectrum) {
+TEST(ExcursionAmplitude, RefusesNoDepthOrPeriod) {
     const CoefficientSet c;
-    for (double h : {2.0, 8.0, 20.0}) {
-        const double A = ExcursionAmplitude(h, 1.0, 10, c);
-        EXPECT_NEAR(A, excursionReference(h, 1.0, 10, c.Gravity, false), 1e-12 * A) << h;
-        // The other way round gives a different number: the rule is not a no-op.
-        EXPECT_GT(std::fabs(A - excursionReference(h, 1.0, 10, c.Gravity, true)), 1e-6 * A);
-        EXPECT_NEAR(ExcursionAmplitude(h, 2.0, 10, c), 2 * A, 1e-12 * A);
-    }
+    EXPECT_THROW(ExcursionAmplitude(0.0, 1.0, 10, c), CalcError);
+    EXPECT_THROW(ExcursionAmplitude(5.0, 1.0, 0.0, c), CalcError);
+    EXPECT_NEAR(ExcursionAmplitude(5.0, 0.0, 10, c), 0.0, 1e-300);
 }
 
 }  // namespace
