@@ -1,9 +1,15 @@
 #include "distributions/wave_height_distributions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
 
 #include "common/calc_error.h"
+#include "common/messages.h"
+#include "distributions/composite_weibull.h"
 #include "format/number_format.h"
+#include "numerics/integration.h"
 
 namespace nagiro {
 
@@ -59,13 +65,9 @@ double RayleighExceededHeight(double Pr) {
 
 double RayleighMeanAbove(double x0, double Pr) {
     CheckExceedanceProbability(Pr);
-    const double dx = (kMeanAboveUpper - x0) / kMeanAboveIntervals;
-    double moment = 0;
-    for (int i = 0; i < kMeanAboveIntervals; ++i) {
-        const double c = x0 + (i + 0.5) * dx;
-        moment += c * RayleighDensity(c);
-    }
-    return moment * dx / Pr;
+    // ∫ x·2x·exp(−x²) dx from x0 to ∞ = x0·exp(−x0²) + (√π/2)·erfc(x0).
+    const double from = std::max(x0, 0.0);
+    return (from * std::exp(-from * from) + std::sqrt(std::numbers::pi) / 2 * std::erfc(from)) / Pr;
 }
 
 WeibullLaw WeibullFromShape(double beta) {
@@ -92,7 +94,11 @@ double WeibullExceededHeight(double Pr, const WeibullLaw& w) {
 }
 
 double WeibullMeanAbove(double x0, const WeibullLaw& w) {
-    return MeanAboveMidpoint(x0, kMeanAboveUpper, [&](double x) { return WeibullDensity(x, w); });
+    // With s = α·x^β: ∫ x·p dx over x > x0 is α^(−1/β)·Γ(1 + 1/β, s0) and the tail mass exp(−s0).
+    const double s0 = x0 > 0 ? w.alpha * std::pow(x0, w.beta) : 0.0;
+    const double moment =
+        std::pow(w.alpha, -1.0 / w.beta) * UpperIncompleteGamma(1.0 + 1.0 / w.beta, s0);
+    return divide(moment, std::exp(-s0));
 }
 
 double KlopmanShape(double HrmsOverDepth) {
@@ -147,7 +153,19 @@ double MendezExceededHeight(double Pr, const MendezLaw& m) {
 }
 
 double MendezMeanAbove(double x0, const MendezLaw& m) {
-    return MeanAboveMidpoint(x0, 1.0 / m.kappa, [&](double x) { return MendezDensity(x, m); });
+    // E[x | x > x0] = x0 + ∫ (1 − F) dx / (1 − F(x0)) over [x0, 1/κ). With y = A·x/(1 − κx),
+    // 1 − F = exp(−y²) and dx = A/(A + κy)²·dy; y = y0 + s takes out exp(−y0²), leaving an
+    // integrand of order 1 that is below 1e-21 from s = 7 on.
+    const double from = std::max(x0, 0.0);
+    const double r = 1.0 - m.kappa * from;
+    if (!(r > 0))
+        throw CalcError(std::string(msg::kFloatDivideByZero));
+    const double y0 = m.A * from / r;
+    const double tail = IntegrateGL(0.0, 7.0, [&](double s) {
+        const double q = m.A + m.kappa * (y0 + s);
+        return std::exp(-s * (2 * y0 + s)) * m.A / (q * q);
+    });
+    return from + tail;
 }
 
 std::optional<double> HrmsFromEtaRms(double etaRms, double h, EtaRmsRelation relation, double slope,

@@ -28,22 +28,13 @@ void CheckExceedanceProbability(double Pr);
 // Γ(z) for z > 0 (std::tgamma); throws CalcError for z <= 0 or NaN.
 double GammaFunctionProduct(double z);
 
-// Number of midpoint intervals and the upper end (x) of the sums of the mean heights above x0.
-inline constexpr int kMeanAboveIntervals = 1000;
-inline constexpr double kMeanAboveUpper = 20.0;
-
-// Σ c·p(c) / Σ p(c) over the midpoints c of kMeanAboveIntervals equal intervals from x0 to x1:
-// the mean of x above x0 under the density p. Throws the division message when every p(c) is 0.
-template <typename Density>
-double MeanAboveMidpoint(double x0, double x1, Density&& p);
-
 // Rayleigh: p(x) = 2x·exp(−x²), F(x) = 1 − exp(−x²).
 double RayleighDensity(double x);
 double RayleighDistribution(double x);
 // x with F(x) = 1 − Pr, by Newton's method from x = 1 until |Δx| < 1e-10.
 double RayleighExceededHeight(double Pr);
-// (1/Pr)·∫ x·p(x) dx from x0 to 20 (midpoint rule, 1000 intervals): the mean of the highest
-// fraction Pr when x0 is the height exceeded with probability Pr.
+// (1/Pr)·∫ x·p(x) dx from x0 to ∞, in closed form: the mean of the highest fraction Pr when x0
+// is the height exceeded with probability Pr.
 double RayleighMeanAbove(double x0, double Pr);
 
 // Weibull: F(x) = 1 − exp(−α·x^β), α = Γ(1 + 2/β)^(β/2).
@@ -57,7 +48,8 @@ double WeibullDensity(double x, const WeibullLaw& w);
 double WeibullDistribution(double x, const WeibullLaw& w);
 // Newton's method from x = 1 until |Δx| < 1e-10.
 double WeibullExceededHeight(double Pr, const WeibullLaw& w);
-// Mean of x above x0 (midpoint sums from x0 to 20).
+// Mean of x above x0, in closed form (upper incomplete gamma function); throws the division
+// message when no probability is left above x0.
 double WeibullMeanAbove(double x0, const WeibullLaw& w);
 
 // Shape formulas. Forristall (1978) is the constant 2.126.
@@ -82,7 +74,8 @@ double MendezDensity(double x, const MendezLaw& m);
 double MendezDistribution(double x, const MendezLaw& m);
 // The exact inverse of F: x = s/(A + κ·s), s = √(−ln Pr).
 double MendezExceededHeight(double Pr, const MendezLaw& m);
-// Mean of x above x0 (midpoint sums from x0 to 1/κ).
+// Mean of x above x0 by adaptive Gauss-Legendre quadrature to 1e-12 relative. (Midpoint sums
+// over [x0, 1/κ] are 6 % high when κ is small and 1/κ far out.) Throws for x0 >= 1/κ.
 double MendezMeanAbove(double x0, const MendezLaw& m);
 
 // Hrms from ηrms (both m).
@@ -96,18 +89,5 @@ enum class EtaRmsRelation {
 // slope (tanβ) and L0 (m) are used by Mendez's relation only.
 std::optional<double> HrmsFromEtaRms(double etaRms, double h, EtaRmsRelation relation,
                                      double slope = 0, double L0 = 0);
-
-template <typename Density>
-double MeanAboveMidpoint(double x0, double x1, Density&& p) {
-    const double dx = (x1 - x0) / kMeanAboveIntervals;
-    double moment = 0, mass = 0;
-    for (int i = 0; i < kMeanAboveIntervals; ++i) {
-        const double c = x0 + (i + 0.5) * dx;
-        const double v = p(c);
-        moment += c * v;
-        mass += v;
-    }
-    return divide(moment, mass);
-}
 
 }  // namespace nagiro

@@ -148,5 +148,67 @@ TEST(HrmsFromEtaRms, Relations) {
         EXPECT_FALSE(HrmsFromEtaRms(e, d, EtaRmsRelation::BattjesGroenendijk).has_value());
 }
 
+// Means of the highest fraction Pr, x0 the height exceeded with probability Pr, from
+// tests/reference/mean_of_highest_waves_reference.py (mpmath quadrature at 40 digits). Midpoint
+// sums missed them by up to 4e-4 (Rayleigh, Weibull) and 6 % (Mendez at Hrms/h 0.05).
+TEST(MeanOfHighestWaves, RayleighMatchesTheExactIntegral) {
+    struct Case {
+        double Pr, x0, mean;
+    };
+    constexpr Case kCases[] = {
+        {0.5, 0.83255461115769776, 1.2562276076466144},
+        {0.1, 1.5174271293851464, 1.7999180706956996},
+        {1.0 / 3, 1.0481470739682049, 1.4157348841597912},
+        // H1/1000 = 2.807·Hrms (the midpoint sums gave 2.806).
+        {0.001, 2.628260884878466, 2.8069814112725259},
+        {1e-6, 3.7169221888498384, 3.8470250924028946},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_NEAR(RayleighExceededHeight(c.Pr), c.x0, 1e-10) << c.Pr;
+        EXPECT_NEAR(RayleighMeanAbove(c.x0, c.Pr), c.mean, 1e-10) << c.Pr;
+    }
+}
+
+TEST(MeanOfHighestWaves, WeibullMatchesTheExactIntegral) {
+    struct Case {
+        double beta, Pr, x0, mean;
+    };
+    constexpr Case kCases[] = {
+        {1.5, 0.1, 1.5980376612536603, 2.0148682131827096},
+        {1.5, 0.001, 3.3240522878014373, 3.6316633593269114},
+        {2.126, 0.1, 1.498187718491464, 1.7583084520279303},
+        {2.126, 0.001, 2.5118185967252958, 2.6719203124982458},
+        {3, 0.1, 1.3898116461070488, 1.5542214199659112},
+        {3, 0.001, 2.004455249406123, 2.0935124348569414},
+        {20.0 / 3, 0.1, 1.1962507270284515, 1.2567657614960732},
+        {20.0 / 3, 0.001, 1.4105562284202216, 1.4381508550863244},
+    };
+    for (const auto& c : kCases) {
+        const WeibullLaw w = WeibullFromShape(c.beta);
+        EXPECT_NEAR(WeibullMeanAbove(c.x0, w), c.mean, 1e-10) << c.beta << " " << c.Pr;
+    }
+}
+
+TEST(MeanOfHighestWaves, MendezMatchesTheExactIntegral) {
+    struct Case {
+        double HrmsOverDepth, Ir, Pr, x0, mean;
+    };
+    constexpr Case kCases[] = {
+        // Hrms 0.5 m, h 10 m, tanβ 0.01, Tm 8 s: H[33.3%] = 0.70809 m, not 0.75292 m.
+        {0.05, 0.14134335262120866, 1.0 / 3, 1.0490515945801987, 1.4161712860767656},
+        {0.14524898978900686, 0.082928503883859375, 1.0 / 3, 1.0590484784815164,
+         1.4148178612315807},
+        {0.3, 0.1, 0.1, 1.4726778221037187, 1.6756734617270085},
+        {0.5, 0.3, 0.01, 1.9125296359146178, 2.0434684597791524},
+        {0.05, 0.2, 0.001, 2.6262345906982298, 2.8043474678040841},
+    };
+    for (const auto& c : kCases) {
+        const MendezLaw m = MendezFromConditions(c.HrmsOverDepth, c.Ir);
+        EXPECT_NEAR(MendezExceededHeight(c.Pr, m), c.x0, 1e-12) << c.HrmsOverDepth;
+        EXPECT_NEAR(MendezMeanAbove(c.x0, m), c.mean, 1e-10) << c.HrmsOverDepth;
+    }
+    EXPECT_THROW(MendezMeanAbove(1 / 0.1, MendezLaw{0.1, 0.9}), CalcError);
+}
+
 }  // namespace
 }  // namespace nagiro
