@@ -78,8 +78,9 @@ double referenceHrms(const Inputs& in, double g) {
                 e.setInput("standard");
                 throw e;
             }
-            // As the read-only field shows it.
-            Hrms = readFloat(formatPattern(*derived, "0.000"));
+            // The read-only field shows it rounded to 0.001 m; the heights use it in full
+            // (rounded, it moved Hc by 8 % at ηrms 0.001 m).
+            Hrms = *derived;
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -247,6 +248,44 @@ TEST(WaveHeightDistribution, EtaRmsReference) {
     EXPECT_EQ(DerivedHrmsText(in, 9.80665), "0.689");
     in.standard = "-1";
     EXPECT_EQ(DerivedHrmsText(in, 9.80665), "");
+}
+
+// Hrms derived from ηrms is shown to 0.001 m and used in full. Heights from
+// tests/reference/derived_reference_height_reference.py; the rounded Hrms gave Hc 8 % high at
+// ηrms 0.001 and H2% = 2.510 m in the Battjes-Groenendijk case.
+TEST(WaveHeightDistribution, DerivedHrmsIsUsedUnrounded) {
+    const struct {
+        HeightDistribution distribution;
+        const char *eta, *depth, *slope, *Pr;
+        const char* hrmsLine;
+        double Hc, H;
+    } cases[] = {
+        {HeightDistribution::Rayleigh, "0.3", "5", "0.02", "0.1", "Hrms = 0.865 m",
+         1.3130600435995548, 1.5575051049344028},
+        {HeightDistribution::Weibull, "0.001", "5", "0.02", "0.1", "Hrms = 0.003 m",
+         0.0041304286304950416, 0.0048475684868184025},
+        {HeightDistribution::Weibull, "0.3", "5", "0.02", "0.01", "Hrms = 0.827 m",
+         1.7167652694345804, 1.8764606489934829},
+        {HeightDistribution::BattjesGroenendijk, "0.5", "4", "0.01", "0.02", "Hrms = 1.548 m",
+         2.5094022201549061, 2.6637012669867074},
+    };
+    for (const auto& c : cases) {
+        WaveHeightDistributionForm f;
+        f.selectDistribution(c.distribution);
+        f.setReference(ReferenceHeight::EtaRms);
+        Inputs& in = f.inputs();
+        in.standard = c.eta;
+        in.depth = c.depth;
+        in.slope = c.slope;
+        in.probability = c.Pr;
+        const Outcome r = run(in);
+        ASSERT_EQ(r.result.failure, "") << c.eta;
+        EXPECT_NE(std::find(r.result.lines.begin(), r.result.lines.end(), c.hrmsLine),
+                  r.result.lines.end())
+            << c.eta;
+        EXPECT_NEAR(r.result.Hc, c.Hc, 1e-8 * c.Hc) << c.eta;
+        EXPECT_NEAR(r.result.H, c.H, 1e-8 * c.H) << c.eta;
+    }
 }
 
 TEST(WaveHeightDistribution, NoGraphLeavesTheChart) {
