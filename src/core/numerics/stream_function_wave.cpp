@@ -22,8 +22,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kMaxNewtonSteps = 200;
 constexpr double kCorrectionTolerance = 1e-5;
-// Samples of the surface per order when its highest and lowest points are looked for.
-constexpr int kExtremeSamplesPerOrder = 16;
 
 // Everything the Newton loop needs, allocated once per solution so that the loop itself
 // never allocates.
@@ -478,18 +476,12 @@ StreamFunctionWaveResult StreamFunctionWave(int N, double d, double T, double H,
     const StreamFunctionField field(s);
     FpGuard guard;
     const double L = 2.0 * kPi / s.k;
-    // The extremes of the surface itself, not only its values at the crest and trough phases,
-    // which are the field's own values there. Between them the same series is summed by
-    // Clenshaw's recurrence (the samples cost no cosines).
-    const SurfaceSeries surface(s.eta);
-    const SurfaceExtremes extremes = findSurfaceExtremes(
-        kExtremeSamplesPerOrder * s.N,
-        [&](double theta) {
-            return theta == 0.0 || theta == kPi ? field.eta(theta) : surface(theta);
-        },
-        [&](double theta) { return surface.slope(theta); });
+    // A steady wave is symmetric about its crest (θ = 0) and trough (θ = π): the elevations
+    // there are the crest and trough, and differ by H as the height row requires. The series
+    // between collocation points may ripple below η(π) in the long flat trough of a long wave
+    // (d 5 m, T 20 s, H 3.5 m: by 0.7 mm at 102°); that ripple is not the trough.
     wave.outputs = SteadyWaveOutputs{
-        L, L / T, extremes.highest, extremes.lowest, field.u(0.0, z), field.u(kPi, z)};
+        L, L / T, field.eta(0.0), field.eta(kPi), field.u(0.0, z), field.u(kPi, z)};
     guard.check();
     return wave;
 }

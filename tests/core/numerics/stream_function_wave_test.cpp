@@ -294,22 +294,26 @@ TEST(StreamFunction, LongWavesOnTheirOwnBranch) {
     }
 }
 
-// The reported lowest and highest points are those of the surface between the phases too.
-TEST(StreamFunction, ExtremesAreThoseOfTheSurface) {
-    const StreamFunctionWaveResult w = StreamFunctionWave(20, 10, 40.39, 7.16, 0, kG);
-    const StreamFunctionField field(w.solution);
-    for (int m = 0; m <= 4000; ++m) {
-        const double theta = m * kPi / 4000;
-        EXPECT_LE(field.eta(theta), w.outputs.eta_max + 1e-12) << theta;
-        EXPECT_GE(field.eta(theta), w.outputs.eta_min - 1e-12) << theta;
+// The crest and trough of a steady wave are at the phases 0 and π, and differ by exactly H
+// (the height row of the equations, to the Newton tolerance). The series between collocation
+// points ripples in a long wave's flat trough: its minimum is not the trough (d 5, T 20,
+// H 3.5 m: −0.270842 m at 102° against η(π) = −0.270112 m, and ηmax − ηmin exceeded H).
+TEST(StreamFunction, TroughIsAtPhasePiAndCrestToTroughIsH) {
+    struct Case {
+        double d, T, H;
+    };
+    constexpr Case kCases[] = {{10, 8, 3},   {5, 20, 3.5}, {10, 40.39, 7.16}, {10, 20, 4},
+                               {2, 12, 0.5}, {20, 12, 8},  {3, 15, 1.5},      {50, 6, 4}};
+    for (const Case& c : kCases) {
+        const std::string label = "d=" + std::to_string(c.d) + " T=" + std::to_string(c.T);
+        const StreamFunctionWaveResult w = StreamFunctionWave(20, c.d, c.T, c.H, 0, kG);
+        const StreamFunctionField field(w.solution);
+        EXPECT_EQ(w.outputs.eta_max, field.eta(0)) << label;
+        EXPECT_EQ(w.outputs.eta_min, field.eta(kPi)) << label;
+        EXPECT_NEAR(w.outputs.eta_max - w.outputs.eta_min, c.H, 1e-7 * c.H) << label;
+        EXPECT_EQ(w.outputs.Umax, field.u(0, 0)) << label;
+        EXPECT_EQ(w.outputs.Umin, field.u(kPi, 0)) << label;
     }
-    // A wave of the direct stepping has them at the crest and trough phases, bit for bit.
-    const StreamFunctionWaveResult defaults = StreamFunctionWave(20, 10, 8, 3, 0, kG);
-    ASSERT_EQ(defaults.solution.route, StreamFunctionRoute::DirectStepping);
-    const StreamFunctionField f(defaults.solution);
-    EXPECT_EQ(defaults.outputs.eta_max, f.eta(0));
-    EXPECT_EQ(defaults.outputs.eta_min, f.eta(kPi));
-    EXPECT_EQ(defaults.outputs.Umax, f.u(0, 0));
 }
 
 // Heights that no steady wave of the period has are refused with the limit at the wave's own
