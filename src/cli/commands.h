@@ -39,13 +39,15 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams);
 
 inline constexpr int kUsageErrorStatus = 2;
 
-// The options of a tab's inputs, one per descriptor (--option, its help, its default).
+// The options of a tab's inputs, one per descriptor (--option, its kind and range, its help,
+// its default): "--slope NUMBER (0 < x ≤ 1) [0.01]".
 template <typename Inputs>
 void addInputOptions(CLI::App* cmd, Inputs& inputs, std::span<const TextInput<Inputs>> texts,
                      std::span<const ChoiceInput<Inputs>> choices = {},
                      std::span<const FlagInput<Inputs>> flags = {}) {
     for (const auto& t : texts) {
         cmd->add_option(std::string("--") + t.option, inputs.*t.member, t.help)
+            ->type_name(t.typeText())
             ->capture_default_str();
     }
     for (const auto& c : choices) {

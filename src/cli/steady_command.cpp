@@ -112,16 +112,10 @@ void addSteadyCommand(CLI::App& app, CliContext& context, Streams streams) {
         // The program draws nothing for these without a word; a file asked for must not come
         // out empty or not at all.
         if (!options->graphCsv.empty() && !inputs.graph.any()) {
-            CalcError e("needs a graph: --surface, --velocity or --profile");
+            CalcError e(
+                "グラフのファイルには --surface、--velocity または --profile を指定して下さい。");
             e.setInput("graph-csv");
             throw e;
-        }
-        if (inputs.graph.any()) {
-            if (const auto n = tryReadInt(inputs.outputNumPoint); n && *n < 1) {
-                CalcError e("must be at least 1 to draw a graph, not " + inputs.outputNumPoint);
-                e.setInput("points");
-                throw e;
-            }
         }
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         RunReport report;

@@ -51,7 +51,7 @@ TEST(CliSteady, JsonCarriesTypedNumbersInputsAndCoefficients) {
     EXPECT_EQ(L->at("unit"), "m");
     EXPECT_EQ(L->at("label"), "波長 L (m)");
     EXPECT_EQ(L->at("text"), "70.883");
-    EXPECT_EQ(resultOf(j, "relative_wavelength")->at("text"), "7.088 (intermediate depth)");
+    EXPECT_EQ(resultOf(j, "relative_wavelength")->at("text"), "7.088");
     EXPECT_EQ(j.at("inputs").at("depth"), "10");
     EXPECT_EQ(j.at("inputs").at("theory"), "linear");
     EXPECT_EQ(j.at("coefficients").at("gravity"), 9.80665);
@@ -211,15 +211,23 @@ TEST(CliSteady, ConversionErrorOnStderrWithNonZeroStatus) {
     EXPECT_EQ(r.out, "");
 }
 
-// The program stops without a word on a depth, period or height <= 0; the command line names
-// the input and fails.
+// A depth, period or height <= 0 stops the run after the grid is cleared to its header, with
+// a message naming the input and its range (the program used to stop without a word).
 TEST(CliSteady, NonPositiveInputIsNamedAndFails) {
-    for (const char* option : {"--depth", "--period", "--height"}) {
+    const struct {
+        const char* option;
+        std::string message;
+    } inputs[] = {
+        {"--depth", "水深 h (m)は0より大きくして下さい。 (allowed: 0 < x ≤ 10000)"},
+        {"--period", "波周期 T (s)は0より大きくして下さい。 (allowed: 0 < x ≤ 1000)"},
+        {"--height", "波高 H (m)は0より大きくして下さい。 (allowed: 0 < x ≤ 100)"},
+    };
+    for (const auto& in : inputs) {
         for (const char* value : {"0", "-0", "-1"}) {
-            CliRun r = run({"steady", option, value});
-            EXPECT_EQ(r.status, 1) << option << value;
+            CliRun r = run({"steady", in.option, value});
+            EXPECT_EQ(r.status, 1) << in.option << value;
             EXPECT_EQ(r.out, "項目\t値\n");
-            EXPECT_EQ(r.err, std::string(option) + ": must be greater than 0\n");
+            EXPECT_EQ(r.err, std::string(in.option) + ": " + in.message + "\n");
         }
     }
 }
@@ -240,11 +248,13 @@ TEST(CliSteady, MessagesNameTheInputAndItsRange) {
         {{"steady", "--period", longText.c_str()},
          "--period: '" + std::string(40, 'x') +
              "…(200 bytes)' は浮動小数点数ではありません (allowed: a decimal number)\n"},
-        {{"steady", "--height", "1e308"}, "浮動小数点数のオーバーフロー\n"},
+        {{"steady", "--height", "1e308"},
+         "--height: 波高 H (m)は100以下にして下さい。 (allowed: 0 < x ≤ 100)\n"},
         {{"steady", "--graph-csv", "g.csv"},
-         "--graph-csv: needs a graph: --surface, --velocity or --profile\n"},
+         "--graph-csv: グラフのファイルには --surface、--velocity または --profile "
+         "を指定して下さい。\n"},
         {{"steady", "--surface", "--points", "-5", "--graph-csv", "g.csv"},
-         "--points: must be at least 1 to draw a graph, not -5\n"},
+         "--points: 出力点数は1～1000000で指定して下さい。 (allowed: 1 to 1000000, not -5)\n"},
         {{"wind", "--fetch", "abc"},
          "--fetch: 'abc' は浮動小数点数ではありません (allowed: a decimal number)\n"},
         {{"directional", "--theta-min", "?"},

@@ -66,7 +66,8 @@ TEST(CliCompare, BatchRunsEveryRowAndNamesABadOne) {
     std::filesystem::remove(path);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("recommended_theory"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("--period: must be greater than 0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--period: 波周期 T (s)は0より大きくして下さい。"), std::string::npos)
+        << r.out;
 }
 
 TEST(CliCompare, TheoryAndGraphOptionsAreNotOffered) {

@@ -40,7 +40,8 @@ TEST(CliSediment, FailuresStopWithStatusOne) {
     CliRun r = run({"sediment", "--calculation", "critical-depth", "--period", "0"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "計算結果\n");
-    EXPECT_NE(r.err.find("0 による浮動小数点数除算"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--period: 波周期T(s)は0より大きくして下さい。"), std::string::npos)
+        << r.err;
     CliRun bad = run({"sediment", "--height", "x"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("--height: 'x' は浮動小数点数ではありません"), std::string::npos)

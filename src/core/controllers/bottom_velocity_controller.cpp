@@ -22,8 +22,7 @@ struct WaveSite {
 };
 
 double number(const BottomVelocityInputs& in, std::string BottomVelocityInputs::*member) {
-    return readInput<BottomVelocityInputs>(in, member, kBottomVelocityTextInputs,
-                                           [](std::string_view t) { return readFloat(t); });
+    return readFloatInput<BottomVelocityInputs>(in, member, kBottomVelocityTextInputs);
 }
 
 // The fields in the order the tab reads them; the height only where the model uses it.

@@ -41,17 +41,18 @@ struct BottomVelocityInputs {
 
 inline const TextInput<BottomVelocityInputs> kBottomVelocityTextInputs[] = {
     {"depth", "水深(m)： ", "EditDepth3", "depth", "m", "water depth h (m)",
-     &BottomVelocityInputs::depth},
+     &BottomVelocityInputs::depth, InputKind::Number, range(gt(0), le(1e4))},
     {"slope", "海底勾配： ", "EditSL", "slope", "", "bottom slope tanβ",
-     &BottomVelocityInputs::slope},
+     &BottomVelocityInputs::slope, InputKind::Number, range(ge(0), le(1))},
     {"height", "波高(m)： ", "EditH", "wave height", "m",
      "wave height H (m); Hs for the spectral model, Hrms for the excursion",
-     &BottomVelocityInputs::height},
+     &BottomVelocityInputs::height, InputKind::Number, range(gt(0), le(100))},
     {"period", "周期(s)： ", "EditT", "wave period", "s",
-     "wave period T (s); the spectral models take Tp = T·RTp", &BottomVelocityInputs::period},
+     "wave period T (s); the spectral models take Tp = T·RTp", &BottomVelocityInputs::period,
+     InputKind::Number, range(gt(0), le(1000))},
     {"points", "出力点数", "EditOutputNumPoint", nullptr, "",
      "points n of the velocity series over one period (waveform model)",
-     &BottomVelocityInputs::points},
+     &BottomVelocityInputs::points, InputKind::Integer, range(ge(1), le(1000000))},
 };
 
 inline constexpr const char* kSingleWaveModelCaptions[] = {

@@ -21,12 +21,9 @@ double number(const BreakerInputs& in, std::string BreakerInputs::*member) {
                                     [](std::string_view t) { return readFloat(t); });
 }
 
-void requirePositive(double value, const char* input, const char* message) {
-    if (!(value > 0)) {
-        CalcError e(message, "> 0");
-        e.setInput(input);
-        throw e;
-    }
+// A field the index and item use, inside its range.
+void require(std::string BreakerInputs::*member, double value) {
+    checkInputRange<BreakerInputs>(member, kBreakerTextInputs, value);
 }
 
 void addValue(BreakerResult& r, const char* key, const char* label, double value, const char* unit,
@@ -61,17 +58,17 @@ void calculate(const BreakerInputs& in, const CoefficientSet& c, Prompts& prompt
                                  : in.item;
     const bool needsH0 = BreakerNeedsH0(index, item);
     const bool needsDepth = item == BreakerItem::AtDepth;
-    requirePositive(T, "t0", "周期は0より大きくして下さい。");
+    require(&BreakerInputs::t0, T);
     if (needsDepth)
-        requirePositive(h, "depth", "水深は0より大きくして下さい。");
+        require(&BreakerInputs::depth, h);
     if (needsH0)
-        requirePositive(H0, "h0", "沖波波高は0より大きくして下さい。");
+        require(&BreakerInputs::h0, H0);
     if (index != BreakerIndex::BattjesJanssen)
-        requirePositive(m, "slope", "海底勾配は0より大きくして下さい。");
+        require(&BreakerInputs::slope, m);
     double gamma = 0;
     if (index == BreakerIndex::BattjesJanssen) {
         gamma = number(in, &BreakerInputs::gamma);
-        requirePositive(gamma, "gamma", "γは0より大きくして下さい。");
+        require(&BreakerInputs::gamma, gamma);
     }
     const double L0 = c.Gravity * T * T / (2.0 * std::numbers::pi);
 

@@ -47,14 +47,17 @@ struct BreakerInputs {
 
 // In the order of the settings section "Wave Breaking".
 inline const TextInput<BreakerInputs> kBreakerTextInputs[] = {
-    {"depth", "水深(m)： ", "EditDepth4", "depth", "m", "water depth h (m)", &BreakerInputs::depth},
-    {"slope", "海底勾配： ", "EditSL4", "slope", "", "bottom slope m = tanβ",
-     &BreakerInputs::slope},
+    {"depth", "水深(m)： ", "EditDepth4", "depth", "m", "water depth h (m)", &BreakerInputs::depth,
+     InputKind::Number, range(gt(0, "水深は0より大きくして下さい。"), le(1e4))},
+    {"slope", "海底勾配： ", "EditSL4", "slope", "", "bottom slope m = tanβ", &BreakerInputs::slope,
+     InputKind::Number, range(gt(0, "海底勾配は0より大きくして下さい。"), le(1))},
     {"gamma", "γ： ", "EditGamma2", "gamma", "", "Battjes-Janssen breaker parameter γ",
-     &BreakerInputs::gamma},
+     &BreakerInputs::gamma, InputKind::Number, range(gt(0, "γは0より大きくして下さい。"), le(10))},
     {"h0", "沖波波高(m)： ", "EditH0_4", "H0", "m", "offshore (deep-water) wave height H0 (m)",
-     &BreakerInputs::h0},
-    {"t0", "有義波周期(s)： ", "EditT0_4", "T0", "s", "wave period T (s)", &BreakerInputs::t0},
+     &BreakerInputs::h0, InputKind::Number,
+     range(gt(0, "沖波波高は0より大きくして下さい。"), le(100))},
+    {"t0", "有義波周期(s)： ", "EditT0_4", "T0", "s", "wave period T (s)", &BreakerInputs::t0,
+     InputKind::Number, range(gt(0, "周期は0より大きくして下さい。"), le(1000))},
 };
 
 inline const ChoiceInput<BreakerInputs> kBreakerChoices[] = {

@@ -24,13 +24,19 @@ namespace {
 
 void calculate(const DirectionalInputs& in, const CoefficientSet& coefficients,
                DirectionalResult& r) {
-    const auto number = [&](std::string DirectionalInputs::*member) {
-        return readInput<DirectionalInputs>(in, member, kDirectionalTextInputs,
+    const std::span<const TextInput<DirectionalInputs>> texts = kDirectionalTextInputs;
+    const auto text = [&](std::string DirectionalInputs::*member) {
+        return readInput<DirectionalInputs>(in, member, texts,
                                             [](std::string_view t) { return readFloat(t); });
     };
+    const auto number = [&](std::string DirectionalInputs::*member) {
+        return readFloatInput<DirectionalInputs>(in, member, texts);
+    };
     const double Ts = number(&DirectionalInputs::ts);
-    const double U10 = number(&DirectionalInputs::u10);
-    double smax = number(&DirectionalInputs::smax);
+    // The wind counts only for a computed smax, the smax field only for a given one.
+    const bool computed = in.smaxMode == SmaxMode::Computed;
+    const double U10 = computed ? number(&DirectionalInputs::u10) : text(&DirectionalInputs::u10);
+    double smax = computed ? text(&DirectionalInputs::smax) : number(&DirectionalInputs::smax);
     const double thetaMin = number(&DirectionalInputs::thetaMin);
     const double thetaMax = number(&DirectionalInputs::thetaMax);
     const double thetaC1 = number(&DirectionalInputs::thetaCalMin);
@@ -42,7 +48,7 @@ void calculate(const DirectionalInputs& in, const CoefficientSet& coefficients,
     CoefficientSet spectrum = coefficients;
     spectrum.PeakPeriod = Ts * coefficients.RTp;
     const double fp = 1.0 / spectrum.PeakPeriod;
-    if (in.smaxMode == SmaxMode::Computed) {
+    if (computed) {
         smax = SmaxFromWind(fp, U10, coefficients.Gravity);
         guard.check();
         r.smax = formatPattern(smax, "0.00");

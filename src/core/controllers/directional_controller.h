@@ -11,6 +11,7 @@
 #include "controllers/calculation_result.h"
 #include "controllers/input_descriptor.h"
 #include "settings/coefficient_set.h"
+#include "spectra/directional_spreading.h"
 
 namespace nagiro {
 
@@ -34,19 +35,30 @@ struct DirectionalInputs {
 // The text fields, in the order of the settings section "Energy Distribution".
 inline const TextInput<DirectionalInputs> kDirectionalTextInputs[] = {
     {"ts", "有義波周期(s)：", "EditTs", "Ts", "s", "significant wave period Ts (s)",
-     &DirectionalInputs::ts},
+     &DirectionalInputs::ts, InputKind::Number,
+     range(ge(0.01, kTsOutOfRangeMessage.data()), le(1000))},
     {"u10", "海上高さ10mの風速(m)：", "EditU10", "U10", "m/s",
-     "wind speed at 10 m U10 (m/s), used with --smax-mode computed", &DirectionalInputs::u10},
+     "wind speed at 10 m U10 (m/s), used with --smax-mode computed", &DirectionalInputs::u10,
+     InputKind::Number, range(gt(0), le(100))},
     {"smax", "smax：", "EditSmax", "Smax", "", "directional concentration parameter smax",
-     &DirectionalInputs::smax},
+     &DirectionalInputs::smax, InputKind::Number,
+     range(ge(0, kSmaxNegativeMessage.data()), le(1e5, kSmaxTooLargeMessage.data()))},
     {"theta-min", "主波向に対する襲来方向範囲（度）：", "EditThetamin", "thetamin", "°",
-     "lower end of the directions of approach (deg)", &DirectionalInputs::thetaMin},
+     "lower end of the directions of approach (deg)", &DirectionalInputs::thetaMin,
+     InputKind::Number,
+     range(ge(-180, kDirectionOutOfRangeMessage.data()),
+           le(180, kDirectionOutOfRangeMessage.data()))},
     {"theta-max", "主波向に対する襲来方向範囲（度）：", "EditThetamax", "thetamax", "°",
-     "upper end of the directions of approach (deg)", &DirectionalInputs::thetaMax},
+     "upper end of the directions of approach (deg)", &DirectionalInputs::thetaMax,
+     InputKind::Number,
+     range(ge(-180, kDirectionOutOfRangeMessage.data()),
+           le(180, kDirectionOutOfRangeMessage.data()))},
     {"theta-cal-min", "計算する方向範囲（度）：", "EditThetaCalmin", "thetacalmin", "°",
-     "lower end of the range of the energy share (deg)", &DirectionalInputs::thetaCalMin},
+     "lower end of the range of the energy share (deg)", &DirectionalInputs::thetaCalMin,
+     InputKind::Number, range(ge(-180), le(180))},
     {"theta-cal-max", "計算する方向範囲（度）：", "EditThetaCalmax", "thetacalmax", "°",
-     "upper end of the range of the energy share (deg)", &DirectionalInputs::thetaCalMax},
+     "upper end of the range of the energy share (deg)", &DirectionalInputs::thetaCalMax,
+     InputKind::Number, range(ge(-180), le(180))},
 };
 
 inline constexpr const char* kSmaxModeNames[] = {"given", "computed"};

@@ -2,22 +2,33 @@
 // One descriptor per input of a tab or tool: the desktop control, the settings key, the
 // command-line option and the name in the command line's reports are all made from it, so an
 // input is declared once. The default is the value in a default-constructed Inputs.
-//   TextInput    a field as typed (a text member)
+//   TextInput    a field as typed (a text member), with its kind and admissible range
 //   ChoiceInput  a selector: entry captions on screen, names on the command line
 //   FlagInput    a check box (or a two-state button) on screen, a flag on the command line
 //
-//   inline constexpr TextInput<SteadyWaveInputs> kSteadyWaveTextInputs[] = {
-//       {"depth", "水深 h (m)：", "EditDepth", "depth", "m", "water depth h",
-//        &SteadyWaveInputs::depth}, ...};
+//   inline const TextInput<SteadyWaveInputs> kSteadyWaveTextInputs[] = {
+//       {"depth", "水深 h (m)：", "EditDepth", "depth", "m", "water depth h (m)",
+//        &SteadyWaveInputs::depth, InputKind::Number, range(gt(0), le(1e4))}, ...};
+//
+// A range is checked where the controller reads the field (readFloatInput, readIntInput, or
+// checkInputRange after the program's own checks), so that a field the run does not use
+// never stops it. The refusal names the input by its option and carries the range as what it
+// allows; the desktop program marks the field of that option.
 
 #include <span>
 #include <string>
 
 #include "common/calc_error.h"
 #include "common/field_parse.h"
+#include "controllers/input_range.h"
 #include "settings/ini_file.h"
 
 namespace nagiro {
+
+// What a field holds: --help shows it as the option's type (NUMBER, INTEGER, TEXT, FILE).
+enum class InputKind { Number, Integer, Text, File };
+
+const char* inputKindName(InputKind kind);
 
 template <typename Inputs>
 struct TextInput {
@@ -28,8 +39,23 @@ struct TextInput {
     const char* unit;         // SI symbol, "" for a ratio or a count
     const char* help;         // what the input is, in English, for --help
     std::string Inputs::*member;
+    InputKind kind = InputKind::Text;
+    InputRange range = {};  // empty: any value the kind reads
+    // The label under each entry of the choice that renames the field (indexed by the entry);
+    // empty: the label never changes.
+    std::span<const char* const> modeLabels = {};
 
     std::string defaultText() const { return Inputs{}.*member; }
+    const char* labelFor(int mode) const {
+        return mode >= 0 && static_cast<size_t>(mode) < modeLabels.size()
+                   ? modeLabels[static_cast<size_t>(mode)]
+                   : label;
+    }
+    // "NUMBER (0 < x ≤ 1)", as --help shows the option's value.
+    std::string typeText() const {
+        const std::string r = range.text();
+        return r.empty() ? inputKindName(kind) : std::string(inputKindName(kind)) + " (" + r + ")";
+    }
 };
 
 template <typename Inputs>
@@ -56,28 +82,70 @@ struct FlagInput {
     void (*set)(Inputs&, bool);
 };
 
+// The descriptor of member, or nullptr.
+template <typename Inputs>
+const TextInput<Inputs>* descriptorOf(std::string Inputs::*member,
+                                      std::span<const TextInput<Inputs>> texts) {
+    for (const auto& t : texts) {
+        if (t.member == member)
+            return &t;
+    }
+    return nullptr;
+}
+
 // Reads the text of member with read (readFloat, readInt, ...); a CalcError it throws names
-// the input by its option, for the command line.
+// the input by its option. No range is checked: for a field read before the program's own
+// checks, or one the run does not use.
 template <typename Inputs, typename Read>
 auto readInput(const Inputs& inputs, std::string Inputs::*member,
                std::span<const TextInput<Inputs>> texts, Read read) {
     try {
         return read(inputs.*member);
     } catch (CalcError& e) {
-        for (const auto& t : texts) {
-            if (t.member == member)
-                e.setInput(t.option);
-        }
+        if (const TextInput<Inputs>* t = descriptorOf(member, texts))
+            e.setInput(t->option);
         throw;
     }
 }
 
-// readInput of a decimal field.
+// Refuses a value of member outside its descriptor's range, naming the input and what it
+// allows.
+template <typename Inputs>
+void checkInputRange(std::string Inputs::*member, std::span<const TextInput<Inputs>> texts,
+                     double value) {
+    const TextInput<Inputs>* t = descriptorOf(member, texts);
+    if (t == nullptr)
+        return;
+    if (const Bound* end = t->range.violatedBy(value)) {
+        CalcError e(rangeMessage(*end, value, t->label), t->range.text());
+        e.setInput(t->option);
+        throw e;
+    }
+}
+
+// Reads member with read, then refuses a value outside its range.
+template <typename Inputs, typename Read>
+auto readInputInRange(const Inputs& inputs, std::string Inputs::*member,
+                      std::span<const TextInput<Inputs>> texts, Read read) {
+    const auto value = readInput<Inputs>(inputs, member, texts, read);
+    checkInputRange(member, texts, value);
+    return value;
+}
+
+// A decimal field inside its range.
 template <typename Inputs>
 double readFloatInput(const Inputs& inputs, std::string Inputs::*member,
                       std::span<const TextInput<Inputs>> texts) {
-    return readInput<Inputs>(inputs, member, texts,
-                             [](std::string_view t) { return readFloat(t); });
+    return readInputInRange<Inputs>(inputs, member, texts,
+                                    [](std::string_view t) { return readFloat(t); });
+}
+
+// A whole-number field inside its range.
+template <typename Inputs>
+int readIntInput(const Inputs& inputs, std::string Inputs::*member,
+                 std::span<const TextInput<Inputs>> texts) {
+    return readInputInRange<Inputs>(inputs, member, texts,
+                                    [](std::string_view t) { return readInt(t); });
 }
 
 // Reads the kept inputs of section, keeping the held text for whatever is missing.

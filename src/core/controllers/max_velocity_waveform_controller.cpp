@@ -10,9 +10,7 @@ MaxVelocityWaveformResult runMaxVelocityWaveform(const MaxVelocityWaveformFields
     MaxVelocityWaveformResult r;
     recordFailure(r, [&] {
         const auto number = [&](std::string MaxVelocityWaveformFields::*member) {
-            return readInput<MaxVelocityWaveformFields>(
-                f, member, kMaxVelocityWaveformInputs,
-                [](std::string_view t) { return readFloat(t); });
+            return readFloatInput<MaxVelocityWaveformFields>(f, member, kMaxVelocityWaveformInputs);
         };
         MaxVelocityWaveformInputs in;
         in.Hs = number(&MaxVelocityWaveformFields::hs);

@@ -25,15 +25,16 @@ struct MaxVelocityWaveformFields {
 
 inline const TextInput<MaxVelocityWaveformFields> kMaxVelocityWaveformInputs[] = {
     {"depth", "水深 h (m) = ", "EditDepth", "Depth", "m", "water depth h (m)",
-     &MaxVelocityWaveformFields::depth},
+     &MaxVelocityWaveformFields::depth, InputKind::Number, range(gt(0), le(1e4))},
     {"hs", "有義波高 Hs (m) = ", "EditHs", "Hs", "m", "significant wave height Hs (m)",
-     &MaxVelocityWaveformFields::hs},
+     &MaxVelocityWaveformFields::hs, InputKind::Number, range(gt(0), le(100))},
     {"z", "底面からの高さ (m) = ", "EditZ", "Level above the bottom", "m",
-     "elevation above the bed z (m)", &MaxVelocityWaveformFields::z},
+     "elevation above the bed z (m)", &MaxVelocityWaveformFields::z, InputKind::Number,
+     range(ge(0), le(1e4))},
     {"ts", "有義波周期 Ts (s) = ", "EditTs", "Ts", "s", "significant wave period Ts (s)",
-     &MaxVelocityWaveformFields::ts},
+     &MaxVelocityWaveformFields::ts, InputKind::Number, range(gt(0), le(1000))},
     {"hmax", "最大波高 Hmax (m) = ", "EditHmax", "Hmax", "m", "height of the highest wave (m)",
-     &MaxVelocityWaveformFields::hmax},
+     &MaxVelocityWaveformFields::hmax, InputKind::Number, range(gt(0), le(100))},
 };
 
 // Result rows: "UAiry (m/s) = ", "Ua (m/s) = " ("0.000"), "Tpp (s) = ", "Tzp (s) = " ("0.00").

@@ -1,6 +1,8 @@
 #include "controllers/quarry_rock_controller.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "common/field_parse.h"
 #include "format/number_format.h"
@@ -41,6 +43,8 @@ QuarryRockMaterial readMaterial(const QuarryRockInputs& in) {
     return m;
 }
 
+constexpr const char* kMetrePattern = "0.000";
+
 void stableMass(const QuarryRockInputs& in, const CoefficientSet& c, QuarryRockResult& r) {
     const double rd = number(in, &QuarryRockInputs::damageRate);
     const double exact = CriticalStabilityNumber(rd);
@@ -65,10 +69,15 @@ void stableMass(const QuarryRockInputs& in, const CoefficientSet& c, QuarryRockR
     const auto mass = [&](size_t i) {
         return kPlacementAlpha[i] * material.rhoS * std::pow(sizes[i].D, 3);
     };
+    // The typed values are in m and kg with the resolution the dialog shows: 0.1 cm or
+    // 0.001 m is 0.001 m; 0.001 t or 1 kg is 1 kg, 0.01 kg stays 0.01 kg.
+    const char* kgPattern =
+        u.massUnitIndex == 1 && std::string_view(u.massFormat) == "0.00" ? "0.00" : "0";
     r.dcrVisible = !material.muFromB50;
     if (!material.muFromB50) {
         r.dcr = length(sizes[0].D);
-        r.addLineValue({"dcr", "Dcr", sizes[0].D, "m", *r.dcr}, "Dcr = " + *r.dcr);
+        r.addLineValue({"dcr", "Dcr", sizes[0].D, "m", formatPattern(sizes[0].D, kMetrePattern)},
+                       "Dcr = " + *r.dcr);
         r.grid.reset({"設置形式", massHeader});
     } else {
         r.grid.reset({"設置形式", "μ", std::string("Dcr (") + u.lengthUnit + ")", massHeader});
@@ -84,11 +93,12 @@ void stableMass(const QuarryRockInputs& in, const CoefficientSet& c, QuarryRockR
             r.grid.addRow({kPlacementCaptions[i], mu, d, m});
             r.values.push_back(
                 {"mu" + suffix, std::string("μ ") + kPlacementCaptions[i], sizes[i].mu, "", mu});
-            r.values.push_back(
-                {"dcr" + suffix, std::string("Dcr ") + kPlacementCaptions[i], sizes[i].D, "m", d});
+            r.values.push_back({"dcr" + suffix, std::string("Dcr ") + kPlacementCaptions[i],
+                                sizes[i].D, "m", formatPattern(sizes[i].D, kMetrePattern)});
         }
-        r.values.push_back({"mcr" + suffix, std::string("Mcr ") + kPlacementCaptions[i],
-                            finite(mass(i) * 1000), "kg", m});
+        const double kg = finite(mass(i) * 1000);
+        r.values.push_back({"mcr" + suffix, std::string("Mcr ") + kPlacementCaptions[i], kg, "kg",
+                            formatPattern(kg, kgPattern)});
     }
 }
 
@@ -217,7 +227,7 @@ void QuarryRockForm::setMassUnit(int unit) {
 }
 
 std::string QuarryRockForm::m50Label() const {
-    return std::string("M50 (") + kMassUnitCaptions[static_cast<size_t>(inputs_.massUnit)] + ") =";
+    return kM50Labels[static_cast<size_t>(inputs_.massUnit)];
 }
 
 void QuarryRockForm::apply(const QuarryRockResult& r) {

@@ -12,6 +12,7 @@
 #include "common/prompts.h"
 #include "controllers/calculation_result.h"
 #include "controllers/input_descriptor.h"
+#include "sediment/sediment_messages.h"
 #include "settings/coefficient_set.h"
 #include "settings/ini_file.h"
 
@@ -44,24 +45,34 @@ struct QuarryRockInputs {
     int placement = 0;              // ComboBoxDisplacement
 };
 
+// The M50 field's label under each mass unit.
+inline constexpr std::array<const char*, 2> kM50Labels = {"M50 (t) =", "M50 (kg) ="};
+
 inline const TextInput<QuarryRockInputs> kQuarryRockTextInputs[] = {
     {"damage-rate", "rd (%) = ", "EditDamageRate", nullptr, "%",
-     "permitted damage rate rd (%), 0 < rd < 100 (stable mass)", &QuarryRockInputs::damageRate},
+     "permitted damage rate rd (%), 0 < rd < 100 (stable mass)", &QuarryRockInputs::damageRate,
+     InputKind::Number,
+     range(gt(0, sedimentmsg::kDamageRateRange.data()),
+           lt(100, sedimentmsg::kDamageRateRange.data()))},
     {"ua", "Ua* (m/s) = ", "EditUa", nullptr, "m/s", "velocity amplitude Ua* (m/s)",
-     &QuarryRockInputs::ua},
+     &QuarryRockInputs::ua, InputKind::Number,
+     range(gt(0, nullptr, sedimentmsg::kUaZero.data()), le(100))},
     {"umax", "Up+* (m/s) = ", "EditUmax", "Umax", "m/s", "crest velocity Up+* (m/s)",
-     &QuarryRockInputs::umax},
+     &QuarryRockInputs::umax, InputKind::Number, range(ge(-100), le(100))},
     {"tzp", "Tzp* (s) = ", "EditTzp", "Tzp", "s", "duration of the positive velocity Tzp* (s)",
-     &QuarryRockInputs::tzp},
+     &QuarryRockInputs::tzp, InputKind::Number, range(gt(0), le(1e4))},
     {"rou", "ρ (t/m3) = ", "EditRou", "Rou", "t/m³", "sea-water density ρ (t/m³)",
-     &QuarryRockInputs::rou},
+     &QuarryRockInputs::rou, InputKind::Number, range(gt(0), le(25))},
     {"sigma", "ρs (t/m3) = ", "EditSigma", "Sigma", "t/m³", "rock density ρs (t/m³)",
-     &QuarryRockInputs::sigma},
-    {"mu", "μ = ", "EditMu", "Mu", "", "friction coefficient μ", &QuarryRockInputs::mu},
+     &QuarryRockInputs::sigma, InputKind::Number, range(gt(0), le(25))},
+    {"mu", "μ = ", "EditMu", "Mu", "", "friction coefficient μ", &QuarryRockInputs::mu,
+     InputKind::Number, range(gt(0, sedimentmsg::kFrictionNotPositive.data()), le(10))},
     {"b50", "B50 (m) = ", "EditB50", "B50", "m", "bed grain size B50 (m) with --mu-from-b50",
-     &QuarryRockInputs::b50},
+     &QuarryRockInputs::b50, InputKind::Number,
+     range(gt(0, sedimentmsg::kB50NotPositive.data()), le(100))},
     {"m50", "M50 (t) =", "EditM50", "M50", "t", "rock mass M50 in --mass-unit (damage rate)",
-     &QuarryRockInputs::m50},
+     &QuarryRockInputs::m50, InputKind::Number,
+     range(gt(0, sedimentmsg::kMassNotPositive.data()), le(1e6)), kM50Labels},
 };
 
 inline constexpr std::array<const char*, 2> kMassUnitNames = {"t", "kg"};

@@ -10,6 +10,7 @@
 #include "common/prompts.h"
 #include "controllers/calculation_result.h"
 #include "controllers/input_descriptor.h"
+#include "sediment/sediment_messages.h"
 #include "settings/coefficient_set.h"
 #include "settings/ini_file.h"
 
@@ -56,17 +57,22 @@ inline const TextInput<SedimentInputs> kSedimentTextInputs[] = {
     {"height", "波高H(m)：", "EditHw", "Wave Height", "m",
      "wave height (m): offshore H0 for the critical depth; H, or Hrms (Hs with --hs) for an "
      "irregular sea",
-     &SedimentInputs::height},
+     &SedimentInputs::height, InputKind::Number, range(ge(0), le(100))},
     {"period", "波周期T(s)：", "EditT", "Wave Period", "s",
-     "wave period (s); Tp (Ts with --ts) for an irregular sea", &SedimentInputs::period},
+     "wave period (s); Tp (Ts with --ts) for an irregular sea", &SedimentInputs::period,
+     InputKind::Number, range(gt(0), le(1000))},
     {"diameter", "粒径d(mm)：", "EditDia", "Sand Diameter", "mm", "grain diameter d (mm)",
-     &SedimentInputs::diameter},
+     &SedimentInputs::diameter, InputKind::Number,
+     range(gt(0, sedimentmsg::kDiameterNotPositive.data()), le(1e4))},
     {"density", "砂の密度ρ(g/cm^3)：", "EditSedimentDensity", "Sediment Density", "g/cm³",
-     "grain density ρs (g/cm³)", &SedimentInputs::sedimentDensity},
+     "grain density ρs (g/cm³)", &SedimentInputs::sedimentDensity, InputKind::Number,
+     range(gt(1), le(25))},
     {"depth", "水深h(m)： ", "EditDepth", "Depth", "m",
-     "water depth h (m); not used with a given excursion", &SedimentInputs::depth},
+     "water depth h (m); not used with a given excursion", &SedimentInputs::depth,
+     InputKind::Number, range(gt(0), le(1e4))},
     {"excursion", "A(cm)： ", "EditSemiExcursion", "Semi-excursion", "cm",
-     "semi-excursion A (cm) with --excursion-method given", &SedimentInputs::semiExcursion},
+     "semi-excursion A (cm) with --excursion-method given", &SedimentInputs::semiExcursion,
+     InputKind::Number, range(ge(0), le(1e5))},
 };
 
 inline const ChoiceInput<SedimentInputs> kSedimentChoices[] = {

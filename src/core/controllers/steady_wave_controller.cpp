@@ -50,6 +50,12 @@ bool stokesRangeAccepted(double Ur, const CoefficientSet& coefficients, Prompts&
     return !prompts.warningYesNo(text);
 }
 
+std::string cnoidalNoRootMessage(double Ur, double limit) {
+    return "クノイド波理論ではこの波の解が求まりません(楕円パラメータ m の解がありません)。\n"
+           "クノイド波理論の適用範囲は Ur>" +
+           formatShortest(limit) + " です(この波は Ur = " + formatFixed(Ur, 15, 1) + ")。";
+}
+
 }  // namespace
 
 SteadyWaveStatus steadyWaveStatus(double h, double T, double H,
@@ -83,6 +89,22 @@ std::optional<SteadyWaveStatus> refreshSteadyWaveStatus(const SteadyWaveInputs& 
 bool depthTextRefreshesStatus(const std::string& depthText) {
     const std::optional<double> h = tryReadFloat(depthText);
     return h && *h > 0;
+}
+
+void checkSteadyWaveSite(double h, double T, double H, double z) {
+    const std::span<const TextInput<SteadyWaveInputs>> texts = kSteadyWaveTextInputs;
+    checkInputRange(&SteadyWaveInputs::depth, texts, h);
+    checkInputRange(&SteadyWaveInputs::period, texts, T);
+    checkInputRange(&SteadyWaveInputs::height, texts, H);
+    checkInputRange(&SteadyWaveInputs::calDepth, texts, z);
+    // No crest rises H above the still water level: above h + H there is no water.
+    if (z > h + H) {
+        CalcError e("計算位置 z (m)は水深と波高の和 h + H = " + formatShortest(h + H) +
+                        " m 以下にして下さい。",
+                    "0 ≤ x ≤ h + H");
+        e.setInput(descriptorOf(&SteadyWaveInputs::calDepth, texts)->option);
+        throw e;
+    }
 }
 
 int readFourierOrder(std::string_view text) {
@@ -152,6 +174,10 @@ void runTheory(const SteadyWaveInputs& inputs, double h, double T, double H, dou
             FpGuard guard;
             const double m = cnoidalParameter(inputs.stokesApproximation, h, T, H, g);
             guard.check();
+            // Without a root the series give a wave kilometres long: refuse it.
+            if (cnoidalParameterHasNoRoot(m))
+                throw CalcError(cnoidalNoRootMessage(steadyWaveStatus(h, T, H, coefficients).Ur,
+                                                     coefficients.UrsellLimitCnoidal));
             if (m < kCnoidalLowestAdvisedM &&
                 prompts.warningYesNo(
                     "m<1/2になりました。\nクノイド波理論は適用しない方がよいでしょう。"
@@ -195,15 +221,8 @@ SteadyWaveResult runSteadyWave(const SteadyWaveInputs& inputs, const Coefficient
         H = number(&SteadyWaveInputs::height);
         z = number(&SteadyWaveInputs::calDepth);
         result.grid.reset({"項目", "値"});
-        // The program stops here without a word; the command line says which input.
-        for (const auto& [value, option] :
-             {std::pair{h, "depth"}, std::pair{T, "period"}, std::pair{H, "height"}}) {
-            if (!(value > 0)) {
-                result.silentStopInput = option;
-                result.silentStopRule = "must be greater than 0";
-                return;
-            }
-        }
+        // Checked after the grid is cleared, so that no earlier numbers stand under the message.
+        checkSteadyWaveSite(h, T, H, z);
 
         // The status bar holds the Ursell number of the same texts; it is recomputed here so
         // that the range question never depends on a stale value (after a change of g).

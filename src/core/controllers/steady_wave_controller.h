@@ -39,19 +39,22 @@ struct SteadyWaveInputs {
 // The text fields, in the order of the settings section "Steady Wave".
 inline const TextInput<SteadyWaveInputs> kSteadyWaveTextInputs[] = {
     {"depth", "水深 h (m)：", "EditDepth", "depth", "m", "water depth h (m)",
-     &SteadyWaveInputs::depth},
+     &SteadyWaveInputs::depth, InputKind::Number, range(gt(0), le(1e4))},
     {"period", "波周期 T (s)：", "EditPeriod", "period", "s", "wave period T (s)",
-     &SteadyWaveInputs::period},
+     &SteadyWaveInputs::period, InputKind::Number, range(gt(0), le(1000))},
     {"height", "波高 H (m)：", "EditHeight", "height", "m", "wave height H (m)",
-     &SteadyWaveInputs::height},
+     &SteadyWaveInputs::height, InputKind::Number, range(gt(0), le(100))},
     {"z", "計算位置 z (m)：", "EditCalDepth", "cal depth", "m",
-     "height above the bed for velocities (m)", &SteadyWaveInputs::calDepth},
+     "height above the bed for velocities (m)", &SteadyWaveInputs::calDepth, InputKind::Number,
+     range(ge(0), le(1e4))},
     {"order", "次数N：", "EditN_SFW", "N SFW", "", "Fourier order N (次数N, 1 to 200)",
-     &SteadyWaveInputs::order},
+     &SteadyWaveInputs::order, InputKind::Integer, range(ge(1), le(200))},
     {"theta0", "初期位相角：2π×", "Edittheta0", "theta0", "", "initial phase as a fraction of 2π",
-     &SteadyWaveInputs::theta0},
+     &SteadyWaveInputs::theta0, InputKind::Number},
     {"points", "出力点数：", "EditOutputNumPoint", "number of points", "",
-     "graph intervals per period", &SteadyWaveInputs::outputNumPoint},
+     "graph intervals per period", &SteadyWaveInputs::outputNumPoint, InputKind::Integer,
+     range(ge(1, kGraphIntervalsRangeMessage),
+           le(kMaxSteadyWaveGraphIntervals, kGraphIntervalsRangeMessage))},
 };
 
 inline constexpr const char* kWaveTheoryCaptions[] = {"微小振幅波理論", "５次ストークス波理論",
@@ -115,7 +118,8 @@ struct SteadyWaveResult : CalculationResult {
 // rows written before that point stay in result.grid (an empty grid: the fields could not be
 // read; the widget then clears its table, so that no earlier numbers stand under the message). A
 // theory that fails records its message with solved false; the axes are then still fitted. Order:
-// read h, T, H, z; clear the grid to its header; stop on h, T or H <= 0; the cnoidal and Stokes
+// read h, T, H, z; clear the grid to its header; refuse h, T, H or z out of range
+// (checkSteadyWaveSite); the cnoidal and Stokes
 // range questions; the Fourier order (readFourierOrder); with a graph, a point count out of 1 …
 // 1000000; the graph preparation; the graph settings texts; the theory; the axis fitting.
 // chartBefore is the graph window's chart before the run: the run continues from it, so the styles
@@ -132,6 +136,10 @@ SteadyWaveStatus steadyWaveStatus(double h, double T, double H, const Coefficien
 // three is <= 0 (the status bar stays as it was).
 std::optional<SteadyWaveStatus> refreshSteadyWaveStatus(const SteadyWaveInputs& inputs,
                                                         const CoefficientSet& coefficients);
+
+// Refuses a depth, period or height outside its range and a z outside 0 … h + H (the water
+// column up to the highest crest), naming the input.
+void checkSteadyWaveSite(double h, double T, double H, double z);
 
 // The Fourier order text: the conversion message, then "次数Nは1～200で指定して下さい。"
 // outside 1 … kMaxStreamFunctionOrder.

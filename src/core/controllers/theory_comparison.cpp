@@ -6,6 +6,7 @@
 
 #include "common/field_parse.h"
 #include "common/fp_guard.h"
+#include "controllers/steady_wave_controller.h"
 #include "controllers/steady_wave_graph.h"
 #include "format/number_format.h"
 #include "numerics/breaking_limit.h"
@@ -82,11 +83,6 @@ std::vector<std::string> singleTheoryWarnings(WaveTheory theory, const SteadyWav
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// The bisection of cnoidalParameter ends at the top of its bracket when the celerity residual
-// has no sign change there: no cnoidal wave has this period and height.
-constexpr double kCnoidalBracketTop = 0.999999999999;
-constexpr double kCnoidalNoRootMargin = 1e-9;
 
 const char* theoryName(WaveTheory t) {
     return kWaveTheoryCaptions[static_cast<int>(t)];
@@ -182,7 +178,7 @@ void runCnoidal(TheoryColumn& col, const WaveCase& w, double Ur, int definition,
         m = cnoidalParameter(definition, w.d, w.T, w.H, w.g);
         guard.check();
     }
-    if (m > kCnoidalBracketTop - kCnoidalNoRootMargin) {
+    if (cnoidalParameterHasNoRoot(m)) {
         notSolved(col, "楕円パラメータ m の解がありません(波速の式が 0<m<1 で符号を変えません)");
         return;
     }
@@ -516,14 +512,7 @@ TheoryComparisonResult runTheoryComparison(const SteadyWaveInputs& inputs,
         w.z = number(&SteadyWaveInputs::calDepth);
         w.g = coefficients.Gravity;
         w.limitUr = coefficients.UrsellLimitCnoidal;
-        for (const auto& [value, option] :
-             {std::pair{w.d, "depth"}, std::pair{w.T, "period"}, std::pair{w.H, "height"}}) {
-            if (!(value > 0)) {
-                CalcError e("must be greater than 0");
-                e.setInput(option);
-                throw e;
-            }
-        }
+        checkSteadyWaveSite(w.d, w.T, w.H, w.z);
         // An order out of range leaves the other three theories to compare: the Fourier
         // column says why it has no solution.
         const int order =

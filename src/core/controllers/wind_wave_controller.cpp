@@ -32,10 +32,11 @@ void addLine(WindWaveResult& r, const char* key, const char* label, double value
 void calculate(const WindWaveInputs& in, const CoefficientSet& coefficients, WindWaveResult& r) {
     const double g = coefficients.Gravity;
     // Hidden or disabled fields are not read: the deep-water box replaces the depth, and the
-    // duration field counts only in the finite mode.
+    // duration field counts only in the finite mode. Each is refused outside its range before
+    // anything is written, like a field that is not a number: a wind speed, depth or height that
+    // every formula divides by, and a finite duration of no length.
     const auto number = [&](std::string WindWaveInputs::*member) {
-        return readInput<WindWaveInputs>(in, member, kWindWaveTextInputs,
-                                         [](std::string_view t) { return readFloat(t); });
+        return readFloatInput<WindWaveInputs>(in, member, kWindWaveTextInputs);
     };
     const double h = in.deepWater ? kDeepWater : number(&WindWaveInputs::depth);
     const double U = number(&WindWaveInputs::windSpeed);
@@ -43,18 +44,7 @@ void calculate(const WindWaveInputs& in, const CoefficientSet& coefficients, Win
     const double zw = number(&WindWaveInputs::windObsLevel);
     const double t =
         in.isDuration == TDuration::drtFinite ? number(&WindWaveInputs::duration) * 3600.0 : -1.0;
-    // Inputs on which the travel-time loop would never end, a wind speed, depth or height
-    // that every formula divides by, and a finite duration of no length are refused before
-    // anything is written, like a field that is not a number.
-    CheckWindSpeed(U);
-    if (U == 0.0)
-        throw CalcError(std::string(kWindSpeedZeroMessage));
-    if (!in.deepWater && !(h > 0.0))
-        throw CalcError(std::string(kWindDepthNotPositiveMessage));
-    if (!(zw > 0.0))
-        throw CalcError(std::string(kWindLevelNotPositiveMessage));
-    if (in.isDuration == TDuration::drtFinite && !(t > 0.0))
-        throw CalcError(std::string(kDurationNotPositiveMessage));
+    // No fetch is refused only with an unlimited duration; the travel loop would never end.
     CheckTravelLimits(F, t);
 
     const auto method = in.method;

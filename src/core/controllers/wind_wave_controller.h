@@ -56,18 +56,22 @@ struct WindWaveInputs {
 // "Wind Wave" ("observetory" is the key as the file has always spelt it).
 inline const TextInput<WindWaveInputs> kWindWaveTextInputs[] = {
     {"depth", "水深(m)： ", "EditDepthWW", "depth", "m", "water depth h (m)",
-     &WindWaveInputs::depth},
+     &WindWaveInputs::depth, InputKind::Number,
+     range(gt(0, kWindDepthNotPositiveMessage.data()), le(1e4))},
     {"speed", "海上風速(m/s)： ", "EditUW", "wind velocity", "m/s",
-     "wind speed U (m/s) at the measurement height", &WindWaveInputs::windSpeed},
-    {"fetch", "吹送距離(km)： ", "EditFetch", "fetch", "km", "fetch F (km)",
-     &WindWaveInputs::fetch},
+     "wind speed U (m/s) at the measurement height", &WindWaveInputs::windSpeed, InputKind::Number,
+     range(gt(0, kWindSpeedNegativeMessage.data(), kWindSpeedZeroMessage.data()), le(100))},
+    {"fetch", "吹送距離(km)： ", "EditFetch", "fetch", "km", "fetch F (km)", &WindWaveInputs::fetch,
+     InputKind::Number, range(ge(0), le(10000, kFetchTooLongMessage.data()))},
     {"level", "高さ(m)：", "EditWindObsLevel", "level of observetory", "m",
      "height of the wind measurement zw (m); without it the wind is taken at 10 m",
-     &WindWaveInputs::windObsLevel},
+     &WindWaveInputs::windObsLevel, InputKind::Number,
+     range(gt(0, kWindLevelNotPositiveMessage.data()), le(1000))},
     {"duration", "吹送時間", "EditDuration", "duration", "h",
-     "wind duration t (h); giving it selects the finite mode", &WindWaveInputs::duration},
+     "wind duration t (h); giving it selects the finite mode", &WindWaveInputs::duration,
+     InputKind::Number, range(gt(0, kDurationNotPositiveMessage.data()), le(1000))},
     {"temp-diff", "大気と海水の温度差（℃）：", "EditTempDiff", nullptr, "°C",
-     "air minus sea temperature (°C), method 2 only", &WindWaveInputs::tempDiff},
+     "air minus sea temperature (°C), method 2 only", &WindWaveInputs::tempDiff, InputKind::Number},
 };
 
 inline constexpr const char* kWindWaveMethodNames[] = {"0", "1", "2"};

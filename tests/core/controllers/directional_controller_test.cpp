@@ -163,12 +163,13 @@ TEST(DirectionalRun, LightWindGivesAnSmaxBeyondTheLimit) {
     EXPECT_FALSE(r.graphShown);
 }
 
-TEST(DirectionalRun, PeriodBeyondAnySeaWaveStopsWithAFloatingPointMessage) {
-    // The spectrum overflows; the calculation stops before the quadrature instead of
-    // refining non-finite values for ever.
+TEST(DirectionalRun, PeriodBeyondAnySeaWaveIsRefusedByItsRange) {
+    // The spectrum of such a period overflows; the range stops it before any calculation.
     DirectionalInputs in;
     in.ts = "1e300";
-    EXPECT_EQ(run(in).failure, "不正な浮動小数点数演算命令");
+    const DirectionalResult r = run(in);
+    EXPECT_EQ(r.failure, "有義波周期(s)は1000以下にして下さい。");
+    EXPECT_EQ(r.failureInput, "ts");
 }
 
 TEST(DirectionalRun, ZeroWindForComputedSmaxStopsAfterReading) {
@@ -176,8 +177,12 @@ TEST(DirectionalRun, ZeroWindForComputedSmaxStopsAfterReading) {
     in.smaxMode = SmaxMode::Computed;
     in.u10 = "0";
     const DirectionalResult r = run(in);
-    EXPECT_EQ(r.failure, "0 による浮動小数点数除算");
+    EXPECT_EQ(r.failure, "海上高さ10mの風速(m)は0より大きくして下さい。");
+    EXPECT_EQ(r.failureInput, "u10");
     EXPECT_EQ(r.smax, "10");
+    // A given smax does not read the wind.
+    in.smaxMode = SmaxMode::Given;
+    EXPECT_EQ(run(in).failure, "");
 }
 
 }  // namespace

@@ -155,20 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
     Refused, SedimentFailures,
     ::testing::Values(
         FailureCase{critical("abc", "8", 0), "'abc' は浮動小数点数ではありません", "height"},
-        FailureCase{critical("1", "0", 0), "0 による浮動小数点数除算", ""},
+        FailureCase{critical("1", "0", 0), "波周期T(s)は0より大きくして下さい。", "period"},
         FailureCase{[] {
                         SedimentInputs in = critical("1", "8", 0);
                         in.diameter = "0";
                         return in;
                     }(),
-                    "粒径d(mm)には正の値を入力して下さい。", ""},
+                    "粒径d(mm)には正の値を入力して下さい。", "diameter"},
         FailureCase{movement("1", "8", "1O"), "'1O' は浮動小数点数ではありません", "depth"},
         FailureCase{[] {
                         SedimentInputs in;
                         in.diameter = "0";
                         return in;
                     }(),
-                    "0 による浮動小数点数除算", ""}));
+                    "粒径d(mm)には正の値を入力して下さい。", "diameter"}));
 
 TEST(SedimentForm, PagesAndChoices) {
     SedimentInputs in;

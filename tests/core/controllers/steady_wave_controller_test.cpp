@@ -96,19 +96,46 @@ TEST_F(SteadyWaveRunTest, DefaultsGiveTheLinearTableAndTheStatus) {
     EXPECT_TRUE(log.empty());
 }
 
+// The program used to stop here without a word; the run now names the input and its range.
 TEST_F(SteadyWaveRunTest, NonPositiveInputsLeaveTheHeaderOnly) {
-    for (const char* field : {"depth", "period", "height"}) {
+    const struct {
+        std::string SteadyWaveInputs::*member;
+        const char* option;
+        const char* message;
+    } cases[] = {
+        {&SteadyWaveInputs::depth, "depth", "水深 h (m)は0より大きくして下さい。"},
+        {&SteadyWaveInputs::period, "period", "波周期 T (s)は0より大きくして下さい。"},
+        {&SteadyWaveInputs::height, "height", "波高 H (m)は0より大きくして下さい。"},
+    };
+    for (const auto& c : cases) {
         inputs = SteadyWaveInputs{};
         inputs.theory = WaveTheory::Cnoidal;
-        std::string& text = field == std::string("depth")    ? inputs.depth
-                            : field == std::string("period") ? inputs.period
-                                                             : inputs.height;
-        text = "0";
-        EXPECT_EQ(run(), "") << field;
-        EXPECT_EQ(result.grid.rows.size(), 1u) << field;
+        inputs.*c.member = "0";
+        EXPECT_EQ(run(), c.message) << c.option;
+        EXPECT_EQ(result.failureInput, c.option);
+        EXPECT_EQ(result.grid.rows.size(), 1u) << c.option;
         EXPECT_FALSE(result.solved);
     }
     EXPECT_TRUE(log.empty());
+}
+
+// z lies in the water column: from the bed up to h + H, above which no crest rises.
+TEST_F(SteadyWaveRunTest, HeightAboveTheBedOutsideTheWaterColumnIsRefused) {
+    const struct {
+        const char* z;
+        const char* message;
+    } cases[] = {
+        {"-0.1", "計算位置 z (m)は0以上にして下さい。"},
+        {"13.01", "計算位置 z (m)は水深と波高の和 h + H = 13 m 以下にして下さい。"},
+    };
+    for (const auto& c : cases) {
+        inputs = SteadyWaveInputs{};
+        inputs.calDepth = c.z;
+        EXPECT_EQ(run(), c.message) << c.z;
+        EXPECT_EQ(result.failureInput, "z");
+    }
+    inputs.calDepth = "13";
+    EXPECT_EQ(run(), "");
 }
 
 TEST_F(SteadyWaveRunTest, BadTextStopsBeforeTheGridIsCleared) {
