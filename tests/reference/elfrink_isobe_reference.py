@@ -17,8 +17,11 @@ isobe_horikawa_reference.inc and tests/core/velocity/elfrink_reference.inc.
 
 Run: python3 tests/reference/elfrink_isobe_reference.py   (a few seconds)
 """
-from mpmath import mp, mpf, sqrt, exp, tanh, sinh, log10, pi, floor, ceil
+import sys
 
+from mpmath import mpf, sqrt, exp, tanh, sinh, log10, pi
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the scripts
 from reference_common import G, Decisions, d, inp, num, wave_number, write_include
 
 

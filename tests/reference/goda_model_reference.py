@@ -20,8 +20,9 @@ Run: python3 tests/reference/goda_model_reference.py   (about half a minute)
 """
 import sys
 
-from mpmath import mp, mpf, sqrt, exp, tanh, sinh, log, erfc, pi
+from mpmath import mpf, sqrt, exp, tanh, sinh, erfc, pi
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the scripts
 from reference_common import G, Decisions, d, inp, num, wave_number, write_include
 
 N = 50  # GodaPdfDivisions
