@@ -142,6 +142,11 @@ double cnoidalParameter(int definition, double d, double T, double H, double g) 
     return mid;
 }
 
+bool cnoidalParameterHasNoRoot(double m) {
+    // The last midpoint lies within the final bracket width (below 1e-10) of the upper end.
+    return m > 0.999999999999 - 1e-9;
+}
+
 CnoidalField::CnoidalField(double m, double depth, double period, double height, double gravity)
     : ell(m), d(depth), T(period), H(height), g(gravity) {
     const double delta = H / d;

@@ -33,6 +33,11 @@ double cnoidalSurface(double eps, double c);                      // η/h at cn 
 // (definition 0: first, 1: second). Without a sign change m ends at the upper end.
 double cnoidalParameter(int definition, double d, double T, double H, double g);
 
+// True when m of cnoidalParameter is the upper end of its bracket: the residual has no sign
+// change on it, and the theory has no wave of this period and height (d 100, T 8, H 10 m:
+// L 10 088 m, C 1261 m/s would come out).
+bool cnoidalParameterHasNoRoot(double m);
+
 // The wave once m is known.
 struct CnoidalField {
     CnoidalField(double m, double d, double T, double H, double g);
