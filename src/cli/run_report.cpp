@@ -124,16 +124,8 @@ void deliverReport(const CliContext& context, Streams streams, const RunReport& 
 }
 
 std::optional<CalcError> errorOf(const CalculationResult& r) {
-    if (r.failed()) {
-        CalcError e(r.failure, r.failureAllowed);
-        e.setInput(r.failureInput);
-        return e;
-    }
-    if (!r.silentStopInput.empty()) {
-        CalcError e(r.silentStopRule);
-        e.setInput(r.silentStopInput);
-        return e;
-    }
+    if (r.failed())
+        return CalcError(r.failure);
     return std::nullopt;
 }
 

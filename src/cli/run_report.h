@@ -45,11 +45,11 @@ void addCurveTable(const ChartModel& chart, ResultGrid& table);
 std::string fullPrecision(double value);
 
 // Hands the report over: to the batch collector when one is set, otherwise printed; a run that
-// failed, or that the program stops without a word (an input <= 0), then throws its message
-// naming the input (status 1). A run the user stopped at a question is no failure.
+// failed then throws its failure, naming the input (status 1). A run the user stopped at a
+// question is no failure.
 void deliverReport(const CliContext& context, Streams streams, const RunReport& report);
 
-// The result's failure, or its silent stop, as an error naming its input.
+// The result's failure as an error naming its input.
 std::optional<CalcError> errorOf(const CalculationResult& r);
 
 // A failure as the command line prints it: "--option: message (allowed: …)", a huge echoed

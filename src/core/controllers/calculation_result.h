@@ -5,6 +5,7 @@
 // the grid and the lines are the program's own display, byte for byte. A run that must stop
 // records the user's message in `failure` and keeps whatever it had produced before, as the
 // program has always shown partial results; controllers never throw CalcError to the front ends.
+// A run never stops without saying why: every stop is a failure or a stop by the user.
 
 #include <string>
 #include <vector>
@@ -29,14 +30,8 @@ struct CalculationResult {
     ResultGrid grid;                    // the table the program shows (empty: none)
     std::vector<std::string> lines;     // text the program shows, line by line
     std::vector<std::string> warnings;  // said once, the run went on
-    std::string failure;                // the user's message when the run stopped
-    std::string failureInput;           // the input it is about (an option name), if any
-    std::string failureAllowed;         // what that input allows, if known
+    Failure failure;                    // why the run stopped (empty: it did not)
     bool stoppedByUser = false;         // the user answered a question with "stop"
-    // A stop the program makes without a word (the steady-wave tab on a depth, period or height
-    // <= 0): the desktop program shows nothing, the command line names the input and the rule.
-    std::string silentStopInput;
-    std::string silentStopRule;
 
     bool failed() const { return !failure.empty(); }
     // Adds a typed value and its row {label, text} of the grid. A value that is not finite
@@ -62,9 +57,7 @@ void recordFailure(Result& result, Body&& body) {
     try {
         body();
     } catch (const CalcError& e) {
-        result.failure = e.what();
-        result.failureInput = e.input();
-        result.failureAllowed = e.allowed();
+        result.failure = e.failure();
     }
 }
 

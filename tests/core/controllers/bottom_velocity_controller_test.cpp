@@ -111,7 +111,7 @@ TEST(BottomVelocityController, FieldThatIsNotANumberStopsBeforeAnyLine) {
     in.period = "x";
     const BottomVelocityResult r = run(in);
     EXPECT_EQ(r.failure, "'x' は浮動小数点数ではありません");
-    EXPECT_EQ(r.failureInput, "period");
+    EXPECT_EQ(r.failure.input, "period");
     EXPECT_TRUE(r.lines.empty());
 }
 

@@ -159,7 +159,7 @@ TEST(Breaker, RefusedInputs) {
     for (const auto& c : cases) {
         const Outcome r = run(c.in);
         EXPECT_EQ(r.result.failure, c.message);
-        EXPECT_EQ(r.result.failureInput, c.input);
+        EXPECT_EQ(r.result.failure.input, c.input);
         EXPECT_TRUE(r.result.lines.empty());
         EXPECT_TRUE(r.result.fieldsRead);
     }

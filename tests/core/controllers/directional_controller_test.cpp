@@ -169,7 +169,7 @@ TEST(DirectionalRun, PeriodBeyondAnySeaWaveIsRefusedByItsRange) {
     in.ts = "1e300";
     const DirectionalResult r = run(in);
     EXPECT_EQ(r.failure, "有義波周期(s)は1000以下にして下さい。");
-    EXPECT_EQ(r.failureInput, "ts");
+    EXPECT_EQ(r.failure.input, "ts");
 }
 
 TEST(DirectionalRun, ZeroWindForComputedSmaxStopsAfterReading) {
@@ -178,7 +178,7 @@ TEST(DirectionalRun, ZeroWindForComputedSmaxStopsAfterReading) {
     in.u10 = "0";
     const DirectionalResult r = run(in);
     EXPECT_EQ(r.failure, "海上高さ10mの風速(m)は0より大きくして下さい。");
-    EXPECT_EQ(r.failureInput, "u10");
+    EXPECT_EQ(r.failure.input, "u10");
     EXPECT_EQ(r.smax, "10");
     // A given smax does not read the wind.
     in.smaxMode = SmaxMode::Given;

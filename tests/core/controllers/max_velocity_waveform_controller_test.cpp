@@ -38,7 +38,7 @@ TEST(MaxVelocityWaveformController, ReadsHsFirstAndStopsOnText) {
     f.hs = "big";
     const MaxVelocityWaveformResult r = run(f);
     EXPECT_EQ(r.failure, "'big' は浮動小数点数ではありません");
-    EXPECT_EQ(r.failureInput, "hs");
+    EXPECT_EQ(r.failure.input, "hs");
     EXPECT_TRUE(r.grid.rows.empty());
 }
 

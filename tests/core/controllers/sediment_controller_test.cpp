@@ -146,7 +146,7 @@ TEST_P(SedimentFailures, StopWithTheirMessageAfterTheHeading) {
                                  ? runCriticalDepth(GetParam().inputs, standard())
                                  : runSandMovement(GetParam().inputs, standard());
     EXPECT_EQ(r.failure, GetParam().failure);
-    EXPECT_EQ(r.failureInput, GetParam().input);
+    EXPECT_EQ(r.failure.input, GetParam().input);
     EXPECT_EQ(r.lines, std::vector<std::string>{"計算結果"});
     EXPECT_TRUE(r.values.empty());
 }

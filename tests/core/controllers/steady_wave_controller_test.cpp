@@ -112,7 +112,7 @@ TEST_F(SteadyWaveRunTest, NonPositiveInputsLeaveTheHeaderOnly) {
         inputs.theory = WaveTheory::Cnoidal;
         inputs.*c.member = "0";
         EXPECT_EQ(run(), c.message) << c.option;
-        EXPECT_EQ(result.failureInput, c.option);
+        EXPECT_EQ(result.failure.input, c.option);
         EXPECT_EQ(result.grid.rows.size(), 1u) << c.option;
         EXPECT_FALSE(result.solved);
     }
@@ -132,7 +132,7 @@ TEST_F(SteadyWaveRunTest, HeightAboveTheBedOutsideTheWaterColumnIsRefused) {
         inputs = SteadyWaveInputs{};
         inputs.calDepth = c.z;
         EXPECT_EQ(run(), c.message) << c.z;
-        EXPECT_EQ(result.failureInput, "z");
+        EXPECT_EQ(result.failure.input, "z");
     }
     inputs.calDepth = "13";
     EXPECT_EQ(run(), "");

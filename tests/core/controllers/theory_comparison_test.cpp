@@ -226,22 +226,22 @@ TEST(TheoryComparison, BadInputsStopWithTheirMessage) {
     SteadyWaveInputs in = wave("abc", "8", "3");
     TheoryComparisonResult r = runTheoryComparison(in, CoefficientSet{});
     EXPECT_EQ(r.failure, "'abc' は浮動小数点数ではありません");
-    EXPECT_EQ(r.failureInput, "depth");
+    EXPECT_EQ(r.failure.input, "depth");
     r = runTheoryComparison(wave("10", "0", "3"), CoefficientSet{});
-    EXPECT_EQ(r.failureInput, "period");
+    EXPECT_EQ(r.failure.input, "period");
     EXPECT_TRUE(r.grid.rows.empty());
 }
 
 TEST(SingleTheoryWarnings, UnphysicalWavesAreFlaggedWithTheirNumbersKept) {
     std::vector<std::string> log;
     testing::RecordingPrompts prompts(&log);  // answers No: the run goes on
+    // Without a root of the celerity equation the cnoidal run is refused (it gave C > 100 m/s
+    // with a warning): tests/core/controllers/cnoidal_refusal_test.cpp.
     SteadyWaveInputs in = wave("10", "4", "0.5");
     in.theory = WaveTheory::Cnoidal;
     const SteadyWaveResult r = runSteadyWave(in, CoefficientSet{}, prompts);
-    ASSERT_TRUE(r.solved);
-    EXPECT_GT(r.outputs.C, 100.0);  // the number stays as computed
-    ASSERT_FALSE(r.warnings.empty());
-    EXPECT_NE(r.warnings[0].find("微小振幅波の波速"), std::string::npos) << r.warnings[0];
+    EXPECT_FALSE(r.solved);
+    EXPECT_TRUE(r.failed());
 
     // m < 1/2 at the defaults: the crest comes out lower than the trough is deep.
     in = wave("10", "8", "3");
