@@ -1,11 +1,15 @@
-// nagiro-cli waves FILE --item N [--burst K] [--down-crossing] [--band F1 F2]: zero-crossing
-// analysis of one item of a time-series file, printing the representative waves and, with
-// --list, the waves one by one (as CSV with --format csv).
+// nagiro-cli waves FILE --item N [--burst K] [--down-crossing] [--band F1 F2] [--output OUT]:
+// zero-crossing analysis of one item of a time-series file, printing the representative waves
+// and, with --list, the waves one by one (as CSV with --format csv); --output writes the record
+// as analysed. The options of the inputs come from the controller's descriptors, so --batch
+// takes a CSV whose header names them (file, item, burst, crossing, zero-level, low-frequency,
+// high-frequency).
 #include <memory>
 #include <ostream>
 
 #include "commands.h"
 #include "controllers/wave_analysis_controller.h"
+#include "timeseries/record_writer.h"
 
 namespace nagiro::cli {
 
@@ -16,7 +20,17 @@ struct WavesOptions {
     std::vector<std::string> band;
     bool list = false;
     bool updateInPlace = false;
+    std::string output;
+    std::string batch;
 };
+
+// Writes the analysed record to path, the kind named by its extension; never over the input.
+void writeOutput(const std::string& path, const WaveAnalysisResult& result,
+                 const RecordSource& input, Prompts& prompts) {
+    const std::vector<std::string> inputs = inputPaths({&input});
+    if (!writeRecord(path, result.outputs.front(), *RecordKindOf(path), prompts, inputs))
+        throw CalcError(path + ": not written (its replacement was declined)");
+}
 
 }  // namespace
 
@@ -27,15 +41,10 @@ void addWavesCommand(CLI::App& app, CliContext& context, Streams streams) {
         "waves",
         "zero-crossing analysis of a time-series item (個々波解析): Hmax, H1/10, H1/3, "
         "Hmean, their periods, Hrms and the number of waves");
-    cmd->add_option("FILE", in.file, "time-series file (.sdf or .tsd)")->required();
-    cmd->add_option("--item", in.item, "interval item, counted from 1 as the header's No.")
-        ->required();
-    cmd->add_option("--burst", in.burst, "burst, counted from 1")->capture_default_str();
-    cmd->add_flag("--down-crossing", in.downCrossing,
-                  "split the record at zero-down-crossings (default: zero-up-crossings)");
-    cmd->add_option("--zero-level", in.zeroLevel,
-                    "reference level in the item's unit, or \"mean\" for the mean of the burst")
-        ->capture_default_str();
+    addInputOptions<WaveAnalysisInputs>(cmd, in, kWaveAnalysisTextInputs, kWaveAnalysisChoices);
+    // FILE and --item are required of a single run; a batch gives them in its rows.
+    cmd->add_option("FILE", in.file, "time-series file (.sdf or .tsd), as --file");
+    cmd->add_flag("--down-crossing", in.downCrossing, "the same as --crossing down");
     cmd->add_option("--band", opt->band,
                     "band-pass filter first, keeping the frequencies F1 to F2 (Hz) and the mean")
         ->expected(2)
@@ -45,8 +54,23 @@ void addWavesCommand(CLI::App& app, CliContext& context, Streams streams) {
     cmd->add_flag("--update-in-place", opt->updateInPlace,
                   "rewrite an old-version SDF file as version 4 (the file changes); without it "
                   "such a file is not read");
-    cmd->callback([opt, &context, streams] {
+    cmd->add_option("--output", opt->output,
+                    "write the record as analysed (filtered with --band) to this .sdf or .tsd "
+                    "file; never over FILE")
+        ->check(CLI::Validator(
+            [](std::string& path) {
+                return RecordKindOf(path) ? std::string() : "needs the extension .sdf or .tsd";
+            },
+            "FILE.sdf|FILE.tsd"));
+    addBatchOption(cmd, opt->batch);
+    cmd->callback([opt, cmd, &context, streams] {
+        if (runBatchIfGiven("waves", opt->batch, context, streams))
+            return;
         WaveAnalysisInputs inputs = opt->inputs;
+        if (inputs.file.empty())
+            throw CLI::RequiredError("FILE");
+        if (cmd->get_option("--item")->count() == 0)
+            throw CLI::RequiredError("--item");
         if (opt->band.size() == 2) {
             inputs.lowFrequency = opt->band[0];
             inputs.highFrequency = opt->band[1];
@@ -54,15 +78,14 @@ void addWavesCommand(CLI::App& app, CliContext& context, Streams streams) {
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         prompts.allowUpdateInPlace(opt->updateInPlace);
         RunReport report;
-        report.inputs = {{"file", inputs.file},
-                         {"item", inputs.item},
-                         {"burst", inputs.burst},
-                         {"crossing", inputs.downCrossing ? "down" : "up"},
-                         {"zero-level", inputs.zeroLevel},
-                         {"band", inputs.lowFrequency.empty()
-                                      ? std::string()
-                                      : inputs.lowFrequency + " " + inputs.highFrequency}};
-        const WaveAnalysisResult result = runWaveAnalysis(inputs, prompts);
+        report.coefficients = context.loadCoefficients().coefficients();
+        reportInputs<WaveAnalysisInputs>(report, inputs, kWaveAnalysisTextInputs,
+                                         kWaveAnalysisChoices);
+        RecordFile elevation(inputs.file, prompts);
+        const WaveAnalysisResult result =
+            runWaveAnalysis(inputs, {elevation}, report.coefficients, prompts);
+        if (!opt->output.empty() && !result.failed() && !result.outputs.empty())
+            writeOutput(opt->output, result, elevation, prompts);
         report.result = result;
         if (opt->list && !result.failed())
             report.table = result.waveList();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <numbers>
@@ -12,6 +13,7 @@
 
 #include "cli_run.h"
 #include "commands.h"
+#include "timeseries/record_file.h"
 #include "timeseries/sdf_data_set.h"
 
 namespace nagiro::cli {
@@ -202,6 +204,83 @@ TEST_F(WavesCli, RefusalsNameTheirOption) {
     CliRun missing = run({"waves", file("none.sdf").c_str(), "--item", "1"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, file("none.sdf") + " を開けません\n");
+}
+
+// --batch: one run per row, the columns named after the options of the descriptors; a row that
+// fails gets its message and the others go on (status 1).
+TEST_F(WavesCli, BatchRunsEveryRow) {
+    writeRecord(file("s.sdf"), 160, Sine, 2);
+    writeRecord(file("s.tsd"), 160, Sine);
+    const std::string csv = file("rows.csv");
+    std::ofstream(csv) << "file,item,burst,crossing,low-frequency,high-frequency\n"
+                       << file("s.sdf") << ",1,2,up,,\n"
+                       << file("s.tsd") << ",1,1,down,0.01,0.5\n"
+                       << file("s.sdf") << ",2,1,up,,\n";
+    CliRun r = run({"--format", "json", "waves", "--batch", csv.c_str()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "row 3: --item: 範囲チェックエラー (allowed: 1 to 1)\n");
+    const auto j = nlohmann::json::parse(r.out);
+    ASSERT_EQ(j.size(), 3u);
+    EXPECT_EQ(jsonValue(j[0], "wave_count"), 8);
+    EXPECT_NEAR(jsonValue(j[0], "hmax"), 2 * 2 * std::sin(7 * kPi / 16), 2e-4);
+    EXPECT_EQ(jsonValue(j[1], "wave_count"), 9);
+    EXPECT_EQ(j[1].at("inputs").at("crossing"), "down");
+    EXPECT_EQ(j[1].at("inputs").at("low-frequency"), "0.01");
+    EXPECT_TRUE(j[0].at("error").is_null());
+    EXPECT_EQ(j[2].at("error"), "--item: 範囲チェックエラー (allowed: 1 to 1)");
+
+    std::ofstream(csv) << "file,item\n" << file("s.tsd") << ",1\n";
+    CliRun ok = run({"--format", "csv", "waves", "--batch", csv.c_str()});
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    EXPECT_EQ(ok.out.substr(0, ok.out.find('\n')),
+              "crossing,file,item,burst,zero-level,low-frequency,high-frequency,wave_count,hmax,"
+              "tmax,hmean,tmean,hrms,error");
+}
+
+// The file by --file or as FILE, the crossing by --crossing or --down-crossing: the same runs.
+// Without a file or an item the command is a usage error.
+TEST_F(WavesCli, OptionsOfTheDescriptors) {
+    writeRecord(file("s.sdf"), 160, Sine);
+    CliRun a = run({"waves", file("s.sdf").c_str(), "--item", "1", "--down-crossing"});
+    CliRun b = run({"waves", "--file", file("s.sdf").c_str(), "--item", "1", "--crossing", "down"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(a.out.substr(0, a.out.find('\n')), "Number of waves =9");
+    CliRun band = run({"waves", file("s.sdf").c_str(), "--item", "1", "--low-frequency", "0.5",
+                       "--high-frequency", "0.1"});
+    EXPECT_EQ(band.status, 1);
+    EXPECT_EQ(band.err,
+              "--band: フィルタの周波数は 0 ≦ 低域遮断周波数 < 高域遮断周波数 で与えて下さい。\n");
+    EXPECT_EQ(run({"waves", "--item", "1"}).status, 2);
+    EXPECT_EQ(run({"waves", "--file", file("s.sdf").c_str()}).status, 2);
+}
+
+// --output writes the record as analysed (the kind by its extension), never over the input.
+TEST_F(WavesCli, OutputIsTheRecordAsAnalysed) {
+    writeRecord(file("s.sdf"), 160, Sine, 2);
+    const std::string out = file("out.tsd");
+    CliRun r = run(
+        {"waves", file("s.sdf").c_str(), "--item", "1", "--burst", "2", "--output", out.c_str()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    FixedAnswerPrompts no(false);
+    const TimeSeriesRecord written = readRecord(out, no);
+    ASSERT_EQ(written.header.burstCount, 1);
+    EXPECT_EQ(written.header.items[0].name, "η");
+    EXPECT_EQ(written.header.items[0].unit, "m");
+    EXPECT_EQ(written.header.sampling, (TimeStep{500, tuMsec}));
+    const ItemSamples& s = written.bursts[0].items[0];
+    ASSERT_EQ(s.size(), 160u);
+    for (int i = 0; i < 160; ++i)
+        EXPECT_NEAR(s.values[static_cast<std::size_t>(i)], 2 * Sine(i), 0.5e-4 + 1e-6) << i;
+
+    CliRun same =
+        run({"waves", file("s.sdf").c_str(), "--item", "1", "--output", file("s.sdf").c_str()});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_EQ(same.err, file("s.sdf") + " は入力ファイルのため上書き出来ません。\n");
+    CliRun csv =
+        run({"waves", file("s.sdf").c_str(), "--item", "1", "--output", file("out.csv").c_str()});
+    EXPECT_EQ(csv.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(file("out.csv")));
 }
 
 }  // namespace

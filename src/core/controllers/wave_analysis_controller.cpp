@@ -6,22 +6,10 @@
 #include "common/field_parse.h"
 #include "common/messages.h"
 #include "format/number_format.h"
-#include "timeseries/sdf_data_set.h"
 
 namespace nagiro {
 
 namespace {
-
-// Reads an integer input within lo..hi; a failure names the input and what it allows.
-int readIndex(const std::string& text, int lo, int hi, const char* input) {
-    try {
-        return readIntInRange(text, lo, hi);
-    } catch (CalcError& e) {
-        CalcError named(e.what(), std::to_string(lo) + " to " + std::to_string(hi));
-        named.setInput(input);
-        throw named;
-    }
-}
 
 double readNumber(const std::string& text, const char* input) {
     try {
@@ -56,6 +44,25 @@ void addWaveLine(WaveAnalysisResult& r, const WaveProperty& w, const char* hName
     r.values.push_back({tKey, tName, w.T, "s", t});
 }
 
+// The burst as analysed, as a record of one item and one burst.
+TimeSeriesRecord analysedRecord(const RecordHeader& source, int item, int burst,
+                                const WaveAnalysisResult& r, bool filtered) {
+    RecordHeader h;
+    h.comment = source.comment;
+    RecordItem out = source.items[static_cast<std::size_t>(item)];
+    if (filtered)
+        out.scale.reset();  // the filtered values need a scale of their own
+    h.items = {out};
+    h.samplesPerBurst = source.samplesPerBurst;
+    h.burstCount = 1;
+    h.sampling = source.sampling;
+    h.burstInterval = source.burstInterval;
+    h.startTime = source.sampleTime(burst, 0);
+    TimeSeriesRecord record{std::move(h), {RecordBurst{}}};
+    record.bursts[0].items.push_back(ItemSamples::fromValues(r.record));
+    return record;
+}
+
 }  // namespace
 
 ResultGrid WaveAnalysisResult::waveList() const {
@@ -71,7 +78,9 @@ ResultGrid WaveAnalysisResult::waveList() const {
     return g;
 }
 
-WaveAnalysisResult runWaveAnalysis(const WaveAnalysisInputs& in, Prompts& prompts) {
+WaveAnalysisResult runWaveAnalysis(const WaveAnalysisInputs& in, const WaveAnalysisRecords& records,
+                                   const CoefficientSet&, Prompts&,
+                                   const ProgressCallback& progress) {
     WaveAnalysisResult r;
     recordFailure(r, [&] {
         // Inputs that need no file first, so that a mistyped option is named before any read.
@@ -88,22 +97,18 @@ WaveAnalysisResult runWaveAnalysis(const WaveAnalysisInputs& in, Prompts& prompt
         }
         const bool levelIsMean = in.zeroLevel == "mean";
         const double level = levelIsMean ? 0.0 : readNumber(in.zeroLevel, "zero-level");
+        if (!goOn(r, progress, 0))
+            return;
 
-        SdfDataSet ds;
-        if (!ds.ExecLoadHeader(in.file, prompts))
-            throw CalcError(msg::fill(wavemsg::kNotRead, in.file));
-        if (ds.Nch < 1 || ds.NS < 1 || ds.Iteration < 1)
+        const RecordHeader& header = records.elevation.header();
+        if (header.items.empty() || header.samplesPerBurst < 1 || header.burstCount < 1)
             throw CalcError(std::string(sdfmsg::kNoData));
-        const int item = readIndex(in.item, 1, ds.Nch, "item") - 1;
-        const int burst = readIndex(in.burst, 1, ds.Iteration, "burst") - 1;
-        r.itemName = ds.ChItem[static_cast<std::size_t>(item)];
-        r.unit = ds.ChScale[static_cast<std::size_t>(item)];
-        r.dt = ds.DT * TimeUnitTable[ds.SampInterUnit].seconds;
-        const bool loaded = ds.isFileKind == TFileKind::flkdSDF
-                                ? ds.LoadSDFChData(burst, item, r.record)
-                                : ds.LoadTSDChData(burst, item, r.record);
-        if (!loaded)
-            throw CalcError(std::string(sdfmsg::kBadBlock));
+        const int item = readRecordIndex(in.item, static_cast<int>(header.items.size()), "item");
+        const int burst = readRecordIndex(in.burst, header.burstCount, "burst");
+        r.itemName = header.items[static_cast<std::size_t>(item)].name;
+        r.unit = header.items[static_cast<std::size_t>(item)].unit;
+        r.dt = header.dt();
+        r.record = records.elevation.readItem(burst, item).values;
         const std::size_t ns = r.record.size();
         if (ns < 2)
             throw CalcError(std::string(sdfmsg::kTooFewData));
@@ -120,6 +125,9 @@ WaveAnalysisResult runWaveAnalysis(const WaveAnalysisInputs& in, Prompts& prompt
             if (!fr)
                 throw CalcError(std::string(msg::kFloatInvalid));
         }
+
+        if (!goOn(r, progress, 50))
+            return;
 
         WaveProcessing method{!in.downCrossing, level};
         if (levelIsMean) {
@@ -170,6 +178,8 @@ WaveAnalysisResult runWaveAnalysis(const WaveAnalysisInputs& in, Prompts& prompt
         } else {
             r.lines.push_back("Hrms = - (no wave)");
         }
+        r.outputs.push_back(analysedRecord(header, item, burst, r, filter));
+        reportProgress(progress, 100);
     });
     return r;
 }
