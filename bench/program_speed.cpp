@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     calculations.push_back(
         {"directional 360°", [&, circle] { runDirectional(circle, c, prompts); }});
     calculations.push_back(
-        {"shoaling", [&] { runShoaling(ShoalingInputs{}, c, 8, prompts, true); }});
+        {"shoaling", [&] { runShoaling(ShoalingInputs{}, c, {}, prompts, true); }});
 
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
     std::printf("%-20s %10s %10s %8s %8s\n", "calculation", "plain ms", "program ms", "ratio",

@@ -20,7 +20,8 @@ void addShoalingCommand(CLI::App& app, CliContext& context, Streams streams) {
     auto opt = std::make_shared<ShoalingOptions>();
     CLI::App* cmd = app.add_subcommand(
         "shoaling",
-        "random-wave transformation over a beach profile by Goda's model (波の浅水変形)");
+        "random-wave transformation over a beach profile by Goda's, Battjes-Janssen's or "
+        "Thornton-Guza's model (波の浅水変形)");
     addInputOptions<ShoalingInputs>(cmd, opt->inputs, kShoalingTextInputs, kShoalingChoices,
                                     kShoalingFlags);
     cmd->add_flag("--march", opt->march,
@@ -36,15 +37,16 @@ void addShoalingCommand(CLI::App& app, CliContext& context, Streams streams) {
         report.coefficients = editor.coefficients();
         reportInputs<ShoalingInputs>(report, opt->inputs, kShoalingTextInputs, kShoalingChoices,
                                      kShoalingFlags);
-        int sections = 8;
+        ShoalingDialogSettings dialog;
         try {
-            sections = editor.surfBeatSections();
+            dialog.surfBeatSections = editor.surfBeatSections();
         } catch (CalcError& e) {
             e.setInput("settings");
             throw;
         }
+        dialog.frictionFactorModel = editor.frictionFactorModel();
         ShoalingResult result =
-            runShoaling(opt->inputs, report.coefficients, sections, prompts, opt->march);
+            runShoaling(opt->inputs, report.coefficients, dialog, prompts, opt->march);
         if (opt->march)
             report.table = result.march;
         report.result = result;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -24,12 +25,12 @@ TEST(CliShoaling, PrintsTheModelsNumbers) {
     ShoalingInputs in;
     in.slope = "0.02";
     FixedAnswerPrompts prompts(false);
-    const ShoalingResult model = runShoaling(in, CoefficientSet{}, 8, prompts, false);
+    const ShoalingResult model = runShoaling(in, CoefficientSet{}, {}, prompts, false);
     ASSERT_FALSE(model.failed()) << model.failure;
     ASSERT_EQ(model.run.points.size(), 3u);
     // Sorted deepest first: p1 is 6 m.
     EXPECT_EQ(jsonValue(j, "p1_hrms"), model.run.points[0].step.Hrms);
-    EXPECT_EQ(jsonValue(j, "p3_hs"), model.run.points[2].step.Hhighest[0]);
+    EXPECT_EQ(jsonValue(j, "p3_hs"), model.run.points[2].step.Hs);
     EXPECT_EQ(jsonValue(j, "p2_setup"), model.run.points[1].step.eta);
 }
 
@@ -194,6 +195,66 @@ TEST(CliShoaling, MarchCarriesTheVelocityAndItsRule) {
     // Stokes offshore, cnoidal nearer the shore, the breaking-point velocity in the surf zone.
     EXPECT_TRUE(rules.count("fallback") && rules.count("theory") && rules.count("breaking"))
         << r.out.substr(0, 2000);
+}
+
+TEST(CliShoaling, EnergyFluxModelsByChoice) {
+    const struct {
+        std::vector<const char*> args;
+        std::string header;  // the result table's titles
+    } cases[] = {
+        {{"--model", "bj"}, "h (m)\tHrms (m)\tHs (m)\t浅水係数Ks\t水位上昇量η(m)"},
+        {{"--model", "tg"}, "h (m)\tHrms (m)\tHs (m)"},
+        {{"--model", "bj", "--velocity", "--velocity-display", "hrms"},
+         "h (m)\tHrms (m)\tHs (m)\t浅水係数Ks\t水位上昇量η(m)\tUrms"},
+        {{"--model", "tg", "--velocity", "--velocity-display", "hs", "--friction"},
+         "h (m)\tHrms (m)\tHs (m)\tUm"},
+        {{"--model", "bj", "--velocity", "--friction", "--friction-velocity", "single-wave"},
+         "h (m)\tHrms (m)\tHs (m)\t浅水係数Ks\t水位上昇量η(m)\tUAiry (m/s)\tUa* (m/s)\tTpp* "
+         "(s)\tTzp* (s)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> args = {"shoaling", "--slope", "0.02"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        CliRun r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.header);
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 4) << r.out;
+    }
+    // The r.m.s. height and the peak period: 3 m significant is 3/1.4157 m r.m.s. offshore,
+    // and Ks = Hrms/H0 of that height.
+    CliRun j = run({"--format", "json", "shoaling", "--model", "bj", "--slope", "0.02"});
+    ASSERT_EQ(j.status, 0) << j.err;
+    const nlohmann::json json = nlohmann::json::parse(j.out);
+    EXPECT_DOUBLE_EQ(jsonValue(json, "p1_ks"), jsonValue(json, "p1_hrms") / (3 / 1.4157));
+    EXPECT_DOUBLE_EQ(jsonValue(json, "p1_hs"), 1.4157 * jsonValue(json, "p1_hrms"));
+    // Friction takes energy out.
+    CliRun rough =
+        run({"--format", "json", "shoaling", "--model", "bj", "--slope", "0.02", "--friction"});
+    ASSERT_EQ(rough.status, 0) << rough.err;
+    EXPECT_LT(jsonValue(nlohmann::json::parse(rough.out), "p3_hrms"), jsonValue(json, "p3_hrms"));
+}
+
+TEST(CliShoaling, EnergyFluxModelsTakeAFallingProfile) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("nagiro_bar_" + std::to_string(getpid())))
+            .string();
+    // A bar: the depth falls from 3 m to 2 m seaward of the trough.
+    std::ofstream(path, std::ios::binary) << "x (m),h (m)\n0,0\n100,3\n200,2\n300,5\n2000,60\n";
+    for (const char* model : {"bj", "tg"}) {
+        CliRun r = run({"shoaling", "--model", model, "--profile", path.c_str(), "--points",
+                        "50,150,250", "--offshore-end", "300"});
+        EXPECT_EQ(r.status, 0) << model << r.err;
+    }
+    CliRun goda = run(
+        {"shoaling", "--profile", path.c_str(), "--points", "50,150,250", "--offshore-end", "300"});
+    EXPECT_EQ(goda.status, 1);
+    std::filesystem::remove(path);
+    CliRun q = run({"shoaling", "--model", "bj", "--velocity", "--upper-probability", "1"});
+    EXPECT_EQ(q.status, 1);
+    EXPECT_NE(
+        q.err.find("--upper-probability: 最大波高の上側確率は0より大きく1より小さくして下さい。"),
+        std::string::npos)
+        << q.err;
 }
 
 }  // namespace

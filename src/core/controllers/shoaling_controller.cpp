@@ -2,14 +2,19 @@
 
 #include <array>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string_view>
 
 #include "common/field_parse.h"
 #include "format/number_format.h"
 #include "numerics/stream_function_wave.h"
+#include "shoaling/energy_flux_model.h"
 #include "shoaling/profile_file.h"
+#include "velocity/energy_flux_step_velocity.h"
+#include "velocity/friction_dissipation.h"
 #include "velocity/goda_step_velocity.h"
 
 namespace nagiro {
@@ -20,7 +25,7 @@ struct Column {
     const char* key;
     const char* title;
     const char* unit;
-    double (*value)(const GodaStep&);
+    double (*value)(const MarchStep&, double H0);
     std::string (*text)(double);
 };
 
@@ -28,22 +33,61 @@ std::string threeDecimals(double v) {
     return formatPattern(v, "0.000");
 }
 
-// The window's result table for Goda's model, in its column order.
-const Column kColumns[] = {
-    {"hrms", "Hrms (m)", "m", [](const GodaStep& s) { return s.Hrms; }, threeDecimals},
-    {"hmean", "平均波高Hm (m)", "m", [](const GodaStep& s) { return s.Hmean; }, threeDecimals},
-    {"hs", "有義波高Hs (m)", "m", [](const GodaStep& s) { return s.Hhighest[0]; }, threeDecimals},
-    {"h1_10", "H1/10 (m)", "m", [](const GodaStep& s) { return s.Hhighest[1]; }, threeDecimals},
-    {"h1_100", "H1/100 (m)", "m", [](const GodaStep& s) { return s.Hhighest[2]; }, threeDecimals},
-    {"h1_250", "H1/250 (m)", "m", [](const GodaStep& s) { return s.Hhighest[3]; }, threeDecimals},
+std::string fixed5(double v) {
+    return formatFixed(v, 5, 3);
+}
+
+std::string fixed7(double v) {
+    return formatFixed(v, 7, 3);
+}
+
+// Goda's extras of a step of his model.
+const GodaStepExtras& goda(const MarchStep& s) {
+    return s.goda.value();
+}
+
+// The window's result table of each model, in its column order.
+const Column kGodaColumns[] = {
+    {"hrms", "Hrms (m)", "m", [](const MarchStep& s, double) { return s.Hrms; }, threeDecimals},
+    {"hmean", "平均波高Hm (m)", "m", [](const MarchStep& s, double) { return goda(s).Hmean; },
+     threeDecimals},
+    {"hs", "有義波高Hs (m)", "m", [](const MarchStep& s, double) { return s.Hs; }, threeDecimals},
+    {"h1_10", "H1/10 (m)", "m", [](const MarchStep& s, double) { return s.H1_10.value(); },
+     threeDecimals},
+    {"h1_100", "H1/100 (m)", "m", [](const MarchStep& s, double) { return goda(s).H1_100; },
+     threeDecimals},
+    {"h1_250", "H1/250 (m)", "m", [](const MarchStep& s, double) { return s.H1_250.value(); },
+     threeDecimals},
     {"breaking_decay", "有義波高の砕波減衰 (%)", "%",
-     [](const GodaStep& s) { return s.decayPercent; },
+     [](const MarchStep& s, double) { return goda(s).decayPercent; },
      [](double v) { return formatFixed(v, 5, 1); }},
-    {"setup", "水位上昇量η(m)", "m", [](const GodaStep& s) { return s.eta; },
-     [](double v) { return formatFixed(v, 7, 3); }},
+    {"setup", "水位上昇量η(m)", "m", [](const MarchStep& s, double) { return s.eta; }, fixed7},
     {"surf_beat_rms", "サーフビートによる水位変動ζrms (m)", "m",
-     [](const GodaStep& s) { return s.zetaRms; }, threeDecimals},
+     [](const MarchStep& s, double) { return goda(s).zetaRms; }, threeDecimals},
 };
+
+const Column kBattjesJanssenColumns[] = {
+    {"hrms", "Hrms (m)", "m", [](const MarchStep& s, double) { return s.Hrms; }, fixed5},
+    {"hs", "Hs (m)", "m", [](const MarchStep& s, double) { return s.Hs; }, fixed5},
+    {"ks", "浅水係数Ks", "", [](const MarchStep& s, double H0) { return s.Hrms / H0; }, fixed5},
+    {"setup", "水位上昇量η(m)", "m", [](const MarchStep& s, double) { return s.eta; }, fixed5},
+};
+
+const Column kThorntonGuzaColumns[] = {
+    {"hrms", "Hrms (m)", "m", [](const MarchStep& s, double) { return s.Hrms; }, fixed7},
+    {"hs", "Hs (m)", "m", [](const MarchStep& s, double) { return s.Hs; }, fixed7},
+};
+
+std::span<const Column> pointColumns(TransformationKind model) {
+    switch (model) {
+        case TransformationKind::battjesJanssen:
+            return kBattjesJanssenColumns;
+        case TransformationKind::thorntonGuza:
+            return kThorntonGuzaColumns;
+        default:
+            return kGodaColumns;
+    }
+}
 
 ShoalingSetup readSetup(const ShoalingInputs& in) {
     const std::span<const TextInput<ShoalingInputs>> texts = kShoalingTextInputs;
@@ -95,34 +139,53 @@ ShoalingSetup readSetup(const ShoalingInputs& in) {
     return s;
 }
 
-GodaVelocitySettings readVelocitySettings(const ShoalingInputs& in) {
+// A refusal that names the input at fault.
+CalcError refusal(const std::string& message, const char* input) {
+    CalcError e(message);
+    e.setInput(input);
+    return e;
+}
+
+GodaVelocitySettings readGodaVelocity(const ShoalingInputs& in) {
     const std::span<const TextInput<ShoalingInputs>> texts = kShoalingTextInputs;
     GodaVelocitySettings v;
-    v.method = static_cast<GodaVelocityMethod>(in.velocityMethod);
+    v.method = in.velocityMethod;
     // Rovoda and Kobayashi give the waveform only; the other methods give Uc of a height.
-    v.display =
-        v.method == GodaVelocityMethod::rovodaKobayashi
-            ? GodaVelocityDisplay::waveform
-            : static_cast<GodaVelocityDisplay>(in.velocityDisplay == 3 ? 0 : in.velocityDisplay);
+    v.display = v.method == GodaVelocityMethod::rovodaKobayashi
+                    ? GodaVelocityDisplay::waveform
+                    : static_cast<GodaVelocityDisplay>(
+                          in.velocityDisplay == kWaveformDisplay ? 0 : in.velocityDisplay);
     v.breakerVelocity = static_cast<BreakerVelocityChoice>(in.breakerVelocity);
     v.rule = static_cast<BreakerRule>(in.breakerRule);
     const bool atBed =
         v.method == GodaVelocityMethod::isobeHorikawa || v.method == GodaVelocityMethod::elfrink;
-    v.z = atBed ? 0 : readInput(in, &ShoalingInputs::velocityZ, texts, [](const std::string& t) {
-        return readFloat(t);
-    });
+    v.z = atBed ? 0 : readFloatInput(in, &ShoalingInputs::velocityZ, texts);
     if (v.rule == BreakerRule::heightRatio)
-        v.ratioLimit = readInput(in, &ShoalingInputs::ratioLimit, texts,
-                                 [](const std::string& t) { return readFloat(t); });
+        v.ratioLimit = readFloatInput(in, &ShoalingInputs::ratioLimit, texts);
     v.fourierOrder = readInput(in, &ShoalingInputs::fourierOrder, texts, [](const std::string& t) {
         return readIntInRange(t, 1, kMaxStreamFunctionOrder);
     });
     v.startsAtUpCrossing = !in.downCrossing;
-    try {
-        CheckGodaVelocitySettings(v);
-    } catch (CalcError& e) {
-        e.setInput(std::string_view(e.what()).starts_with("z ") ? "z" : "ratio-limit");
-        throw;
+    if (!(v.z >= 0))
+        throw refusal("z は0以上にして下さい。", "z");
+    if (v.rule == BreakerRule::heightRatio && !(v.ratioLimit > 0))
+        throw refusal("H/h は0より大きくして下さい。", "ratio-limit");
+    CheckGodaVelocitySettings(v);
+    return v;
+}
+
+EnergyFluxVelocitySettings readEnergyFluxVelocity(const ShoalingInputs& in) {
+    const std::span<const TextInput<ShoalingInputs>> texts = kShoalingTextInputs;
+    EnergyFluxVelocitySettings v;
+    v.display = static_cast<EnergyFluxVelocityDisplay>(in.velocityDisplay);
+    v.z = readFloatInput(in, &ShoalingInputs::velocityZ, texts);
+    if (!(v.z >= 0))
+        throw refusal("z は0以上にして下さい。", "z");
+    if (v.display == EnergyFluxVelocityDisplay::waveform) {
+        v.q = readFloatInput(in, &ShoalingInputs::upperProbability, texts);
+        if (!(v.q > 0 && v.q < 1))
+            throw refusal("最大波高の上側確率は0より大きく1より小さくして下さい。",
+                          "upper-probability");
     }
     return v;
 }
@@ -137,16 +200,18 @@ std::string twoDecimals(double v) {
     return formatPattern(v, "0.00");
 }
 
-// The velocity columns of the result table for the method and display in force.
-std::vector<VelocityColumn> velocityColumns(const GodaVelocitySettings& v) {
-    if (v.display == GodaVelocityDisplay::waveform) {
-        return {
-            {"uairy", "UAiry (m/s)", "m/s", [](const StepVelocity& s) { return s.UAiry; },
+std::vector<VelocityColumn> waveformColumns() {
+    return {{"uairy", "UAiry (m/s)", "m/s", [](const StepVelocity& s) { return s.UAiry; },
              threeDecimals},
             {"ua", "Ua* (m/s)", "m/s", [](const StepVelocity& s) { return s.Ua; }, threeDecimals},
             {"tpp", "Tpp* (s)", "s", [](const StepVelocity& s) { return s.Tpp; }, twoDecimals},
             {"tzp", "Tzp* (s)", "s", [](const StepVelocity& s) { return s.Tzp; }, twoDecimals}};
-    }
+}
+
+// The velocity columns of Goda's result table for the method and display in force.
+std::vector<VelocityColumn> godaVelocityColumns(const GodaVelocitySettings& v) {
+    if (v.display == GodaVelocityDisplay::waveform)
+        return waveformColumns();
     const std::string n = std::array{"Hrms", "Hs", "H1/250"}[static_cast<size_t>(v.display)];
     std::vector<VelocityColumn> columns = {{"uc", "Uc_" + n + "(m/s)", "m/s",
                                             [](const StepVelocity& s) { return s.Uc; },
@@ -161,6 +226,14 @@ std::vector<VelocityColumn> velocityColumns(const GodaVelocitySettings& v) {
                            twoDecimals});
     }
     return columns;
+}
+
+// The energy-flux models' one velocity column, titled with the display's item.
+std::vector<VelocityColumn> energyFluxVelocityColumns(const EnergyFluxVelocitySettings& v) {
+    static constexpr std::array<const char*, 4> keys = {"urms", "um", "us", "ua"};
+    const auto i = static_cast<size_t>(v.display);
+    return {{keys[i], kEnergyFluxVelocityDisplayCaptions[i], "m/s",
+             [](const StepVelocity& s) { return s.shown(); }, fixed5}};
 }
 
 const char* sourceName(VelocitySource source) {
@@ -178,8 +251,9 @@ const char* sourceName(VelocitySource source) {
 
 void addPointRows(ShoalingResult& r, const ShoalingModel& model,
                   const std::vector<VelocityColumn>& velocity) {
+    const std::span<const Column> columns = pointColumns(model.model().kind());
     std::vector<std::string> header = {model.axis() == TXItem::xiDepth ? "h (m)" : "X (m)"};
-    for (const Column& c : kColumns)
+    for (const Column& c : columns)
         header.emplace_back(c.title);
     for (const VelocityColumn& c : velocity)
         header.push_back(c.title);
@@ -197,12 +271,11 @@ void addPointRows(ShoalingResult& r, const ShoalingModel& model,
                                      " m まで波が到達しませんでした。");
             continue;
         }
-        for (const Column& c : kColumns) {
-            const double v = c.value(p.step);
+        for (const Column& c : columns) {
+            const double v = finite(c.value(p.step, model.H0()));
             ResultValue value{"p" + std::to_string(i + 1) + "_" + c.key,
                               std::string(c.title) + " [" + where + position + " m]", v, c.unit,
                               c.text(v)};
-            finite(v);
             row.push_back(value.text);
             r.values.push_back(std::move(value));
         }
@@ -223,20 +296,68 @@ void addPointRows(ShoalingResult& r, const ShoalingModel& model,
     }
 }
 
-void addMarchRows(ShoalingResult& r) {
-    r.march.reset({"x (m)", "h (m)", "Hrms (m)", "Hm (m)", "Hs (m)", "H1/10 (m)", "H1/100 (m)",
-                   "H1/250 (m)", "eta (m)", "zeta_rms (m)"});
+struct MarchColumn {
+    const char* title;
+    double (*value)(const MarchStep&);
+};
+
+// The march table (`--march`) of each model.
+const MarchColumn kGodaMarch[] = {
+    {"x (m)", [](const MarchStep& s) { return s.x; }},
+    {"h (m)", [](const MarchStep& s) { return s.h; }},
+    {"Hrms (m)", [](const MarchStep& s) { return s.Hrms; }},
+    {"Hm (m)", [](const MarchStep& s) { return goda(s).Hmean; }},
+    {"Hs (m)", [](const MarchStep& s) { return s.Hs; }},
+    {"H1/10 (m)", [](const MarchStep& s) { return s.H1_10.value(); }},
+    {"H1/100 (m)", [](const MarchStep& s) { return goda(s).H1_100; }},
+    {"H1/250 (m)", [](const MarchStep& s) { return s.H1_250.value(); }},
+    {"eta (m)", [](const MarchStep& s) { return s.eta; }},
+    {"zeta_rms (m)", [](const MarchStep& s) { return goda(s).zetaRms; }},
+};
+
+const MarchColumn kBattjesJanssenMarch[] = {
+    {"x (m)", [](const MarchStep& s) { return s.x; }},
+    {"h (m)", [](const MarchStep& s) { return s.h; }},
+    {"Hrms (m)", [](const MarchStep& s) { return s.Hrms; }},
+    {"Hs (m)", [](const MarchStep& s) { return s.Hs; }},
+    {"Hmax (m)", [](const MarchStep& s) { return s.Hmax.value(); }},
+    {"Qb", [](const MarchStep& s) { return s.breakingFraction.value(); }},
+    {"eta (m)", [](const MarchStep& s) { return s.eta; }},
+};
+
+const MarchColumn kThorntonGuzaMarch[] = {
+    {"x (m)", [](const MarchStep& s) { return s.x; }},
+    {"h (m)", [](const MarchStep& s) { return s.h; }},
+    {"Hrms (m)", [](const MarchStep& s) { return s.Hrms; }},
+    {"Hs (m)", [](const MarchStep& s) { return s.Hs; }},
+};
+
+std::span<const MarchColumn> marchColumns(TransformationKind model) {
+    switch (model) {
+        case TransformationKind::battjesJanssen:
+            return kBattjesJanssenMarch;
+        case TransformationKind::thorntonGuza:
+            return kThorntonGuzaMarch;
+        default:
+            return kGodaMarch;
+    }
+}
+
+void addMarchRows(ShoalingResult& r, TransformationKind model) {
+    const std::span<const MarchColumn> columns = marchColumns(model);
+    std::vector<std::string> header;
+    for (const MarchColumn& c : columns)
+        header.emplace_back(c.title);
     const bool withVelocity = !r.run.marchVelocity.empty();
     if (withVelocity) {
-        r.march.rows[0].push_back("U (m/s)");
-        r.march.rows[0].push_back("rule");
+        header.emplace_back("U (m/s)");
+        header.emplace_back("rule");
     }
+    r.march.reset(std::move(header));
     for (size_t i = 0; i < r.run.march.size(); ++i) {
-        const GodaStep& s = r.run.march[i];
         std::vector<std::string> row;
-        for (double v : {s.xm, s.hm, s.Hrms, s.Hmean, s.Hhighest[0], s.Hhighest[1], s.Hhighest[2],
-                         s.Hhighest[3], s.eta, s.zetaRms})
-            row.push_back(formatShortest(v));
+        for (const MarchColumn& c : columns)
+            row.push_back(formatShortest(c.value(r.run.march[i])));
         if (withVelocity) {
             row.push_back(formatShortest(r.run.marchVelocity[i].shown()));
             row.push_back(sourceName(r.run.marchVelocity[i].source));
@@ -245,50 +366,74 @@ void addMarchRows(ShoalingResult& r) {
     }
 }
 
+// The model the inputs chose, and the velocity of its steps.
+struct ChosenModel {
+    std::unique_ptr<TransformationModel> model;
+    StepVelocityFunction velocity;
+    std::vector<VelocityColumn> velocityColumns;
+};
+
+ChosenModel chooseModel(const ShoalingInputs& in, const CoefficientSet& c,
+                        const ShoalingDialogSettings& dialog) {
+    ChosenModel chosen;
+    if (in.model == TransformationKind::goda) {
+        chosen.model = std::make_unique<GodaTransformation>(c);
+        return chosen;
+    }
+    FrictionFunction friction;
+    if (in.friction) {
+        FrictionSettings f;
+        f.method = static_cast<FrictionVelocityMethod>(in.frictionVelocity);
+        f.factorModel = static_cast<FrictionFactorModel>(dialog.frictionFactorModel);
+        friction = FrictionDissipationFunction(f, c);
+    }
+    chosen.model = std::make_unique<EnergyFluxModel>(in.model, c, std::move(friction));
+    return chosen;
+}
+
 }  // namespace
 
 ShoalingResult runShoaling(const ShoalingInputs& inputs, const CoefficientSet& coefficients,
-                           int surfBeatSections, Prompts& prompts, bool keepMarch,
+                           const ShoalingDialogSettings& dialog, Prompts& prompts, bool keepMarch,
                            const ProgressCallback& progress) {
     ShoalingResult r;
     recordFailure(r, [&] {
         FpGuard guard;
         ShoalingSetup setup = readSetup(inputs);
-        setup.surfBeatSections = surfBeatSections;
+        setup.surfBeatSections = dialog.surfBeatSections;
+        ChosenModel chosen = chooseModel(inputs, coefficients, dialog);
         ShoalingModel model(coefficients);
+        model.setModel(*chosen.model);
         try {
             model.SetCalPoints(inputs.points);
         } catch (CalcError& e) {
             e.setInput("points");
             throw;
         }
-        bool agreed = false;
-        try {
-            agreed = model.SetUp(setup, prompts);
-        } catch (CalcError& e) {
-            // The checks of the estimation points are about the point list.
-            if (std::string_view(e.what()).starts_with("推定場所"))
-                e.setInput("points");
-            throw;
-        }
-        if (!agreed) {
+        if (!model.SetUp(setup, prompts)) {
             r.stoppedByUser = true;
             return;
         }
-        std::optional<GodaVelocitySettings> velocity;
-        if (inputs.velocity)
-            velocity = readVelocitySettings(inputs);
-        const StepVelocityFunction stepVelocity =
-            velocity ? GodaStepVelocityFunction(*velocity, model.T0(), coefficients)
-                     : StepVelocityFunction{};
+        StepVelocityFunction stepVelocity;
+        std::vector<VelocityColumn> columns;
+        if (inputs.velocity && inputs.model == TransformationKind::goda) {
+            const GodaVelocitySettings v = readGodaVelocity(inputs);
+            stepVelocity = GodaStepVelocityFunction(v, model.T0(), coefficients);
+            columns = godaVelocityColumns(v);
+        } else if (inputs.velocity) {
+            const EnergyFluxVelocitySettings v = readEnergyFluxVelocity(inputs);
+            stepVelocity = EnergyFluxStepVelocityFunction(v, model.T0(), coefficients);
+            columns = v.display == EnergyFluxVelocityDisplay::waveform
+                          ? waveformColumns()
+                          : energyFluxVelocityColumns(v);
+        }
         r.run = model.CalShoaling(setup.tide, keepMarch, progress, stepVelocity);
         guard.check();
         // A cancelled run keeps the points and steps it had reached.
         r.stoppedByUser = r.run.cancelled;
-        addPointRows(r, model,
-                     velocity ? velocityColumns(*velocity) : std::vector<VelocityColumn>{});
+        addPointRows(r, model, columns);
         if (keepMarch)
-            addMarchRows(r);
+            addMarchRows(r, inputs.model);
     });
     return r;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Wave shoaling over a beach profile by Goda's (1975) model, held headless: the inputs of the
-// shoaling window as typed, and the run that gives the statistics at the estimation points
-// (the window's result table) and, on request, the whole march. The shoaling window and
-// `nagiro-cli shoaling` both run it.
+// Wave shoaling over a beach profile by one of three models (Goda 1975, Battjes-Janssen 1978,
+// Thornton-Guza 1983), held headless: the inputs of the shoaling window as typed, and the run
+// that gives the statistics at the estimation points (the window's result table) and, on
+// request, the whole march. The shoaling window and `nagiro-cli shoaling` both run it.
 
 #include <array>
 #include <string>
@@ -13,12 +13,17 @@
 #include "controllers/input_descriptor.h"
 #include "settings/coefficient_set.h"
 #include "shoaling/shoaling_model.h"
+#include "velocity/goda_step_velocity.h"
 
 namespace nagiro {
 
+// The velocity display's last item, the highest waves' waveform ("Ua*"), for every model.
+inline constexpr int kWaveformDisplay = 3;
+
 struct ShoalingInputs {
-    std::string height = "3";   // "波高 H (m):" (m)
-    std::string period = "8";   // "周期 T (s):" (s)
+    TransformationKind model = TransformationKind::goda;  // "波の浅水変形モデル"
+    std::string height = "3";                             // "波高 H (m):" (m)
+    std::string period = "8";                             // "周期 T (s):" (s)
     std::string tide = "0";     // "水深の基準面からの高さ(m):" (m)
     std::string slope = "0.1";  // "海底勾配：" (–), plane slope
     std::string profileFile;    // "ファイル名：" profile file; empty: the plane slope
@@ -36,9 +41,17 @@ struct ShoalingInputs {
     // Near-bed velocity along the march ("波動流速を計算").
     bool velocity = false;
     std::string velocityZ = "0";  // "z (m) =", above the bed
-    int velocityMethod = 4;       // "計算方法：" (checking the velocity selects item 4)
-    int velocityDisplay = 3;      // "波動流速の表示": Uc_Hrms, Uc_Hs, Uc_H1/250, Ua*
-    int breakerVelocity = 0;      // breaking-point velocity, "Um=K√gH" …
+    // "計算方法：" of Goda's model (checking the velocity selects Rovoda & Kobayashi); the
+    // energy-flux models have their own velocity.
+    GodaVelocityMethod velocityMethod = GodaVelocityMethod::rovodaKobayashi;
+    // "波動流速の表示": Goda's model Uc_Hrms, Uc_Hs, Uc_H1/250, Ua*; the energy-flux models
+    // Urms, Um, Us, Ua* (the last of each is the highest waves' waveform).
+    int velocityDisplay = kWaveformDisplay;
+    std::string upperProbability = "0.004";  // "最大波高の上側確率：" (energy-flux models, Ua*)
+    // "底面摩擦によるエネルギー散逸" of the energy-flux models: "考慮する" and "UmとArの計算方法".
+    bool friction = false;
+    int frictionVelocity = 0;  // 0 "周波数スペクトルの平均", 1 "周期Tpの単一波として計算"
+    int breakerVelocity = 0;  // breaking-point velocity, "Um=K√gH" …
     int breakerRule = 0;  // "解が収束しないときのみ", "砕波限界(Fenton,1990)", "H/h >"
     std::string ratioLimit = "0.55";  // "H/h >"
     std::string fourierOrder = "20";  // the steady-wave tab's "次数N："
@@ -86,7 +99,21 @@ inline const TextInput<ShoalingInputs> kShoalingTextInputs[] = {
      &ShoalingInputs::ratioLimit},
     {"fourier-order", "次数N：", "EditN_SFW", nullptr, "",
      "order N of the Fourier method for the velocity", &ShoalingInputs::fourierOrder},
+    {"upper-probability", "最大波高の上側確率：", "EditUpperProbability", nullptr, "",
+     "upper probability q of the highest waves whose waveform is shown (energy-flux models, "
+     "--velocity-display waveform), 0 < q < 1",
+     &ShoalingInputs::upperProbability},
 };
+
+inline constexpr std::array<const char*, 3> kTransformationModelCaptions = {
+    "合田 (1975)のモデル", "Battjes and Janssen (1978)のモデル",
+    "Thornton and Guza (1983)のモデル"};
+inline constexpr std::array<const char*, 3> kTransformationModelNames = {"goda", "bj", "tg"};
+inline constexpr std::array<const char*, 4> kEnergyFluxVelocityDisplayCaptions = {"Urms", "Um",
+                                                                                  "Us", "Ua*"};
+inline constexpr std::array<const char*, 2> kFrictionVelocityCaptions = {
+    "周波数スペクトルの平均", "周期Tpの単一波として計算"};
+inline constexpr std::array<const char*, 2> kFrictionVelocityNames = {"spectrum", "single-wave"};
 
 inline constexpr std::array<const char*, 5> kVelocityMethodCaptions = {
     "有限振幅波理論", "フーリエ近似法", "磯部・堀川の式", "Elfrinkら(2006)の式",
@@ -113,6 +140,12 @@ inline constexpr std::array<const char*, 2> kPeriodDefinitionCaptions = {"有義
 inline constexpr std::array<const char*, 2> kPeriodDefinitionNames = {"significant", "peak"};
 
 inline const ChoiceInput<ShoalingInputs> kShoalingChoices[] = {
+    {"model", "波の浅水変形モデル", "RadioGroupMethod", kTransformationModelCaptions,
+     kTransformationModelNames,
+     "transformation model: Goda (1975), Battjes-Janssen (1978) or Thornton-Guza (1983); the "
+     "energy-flux models (bj, tg) take the r.m.s. height at the observation point and Tp",
+     [](const ShoalingInputs& in) { return static_cast<int>(in.model); },
+     [](ShoalingInputs& in, int i) { in.model = static_cast<TransformationKind>(i); }},
     {"height-definition", "波高の定義", "RadioGroupH0", kHeightDefinitionCaptions,
      kHeightDefinitionNames, "significant height H1/3 or r.m.s. height",
      [](const ShoalingInputs& in) { return in.heightDefinition; },
@@ -123,11 +156,12 @@ inline const ChoiceInput<ShoalingInputs> kShoalingChoices[] = {
      [](ShoalingInputs& in, int i) { in.periodDefinition = i; }},
     {"velocity-method", "計算方法：", "ComboBoxVelocityMethod", kVelocityMethodCaptions,
      kVelocityMethodNames, "near-bed velocity method (rovoda-kobayashi gives the waveform only)",
-     [](const ShoalingInputs& in) { return in.velocityMethod; },
-     [](ShoalingInputs& in, int i) { in.velocityMethod = i; }},
+     [](const ShoalingInputs& in) { return static_cast<int>(in.velocityMethod); },
+     [](ShoalingInputs& in, int i) { in.velocityMethod = static_cast<GodaVelocityMethod>(i); }},
     {"velocity-display", "波動流速の表示", "RadioGroupVelocity", kVelocityDisplayCaptions,
      kVelocityDisplayNames,
-     "height of the velocity: Hrms, Hs, H1/250, or the highest wave's waveform",
+     "height of the velocity: Hrms, Hs, H1/250, or the highest wave's waveform (Goda); the "
+     "energy-flux models show Urms, Um, Us or the waveform in the same order",
      [](const ShoalingInputs& in) { return in.velocityDisplay; },
      [](ShoalingInputs& in, int i) { in.velocityDisplay = i; }},
     {"breaker-velocity", "砕波点の流速", "RadioGroupBreakerVelocity", kBreakerVelocityCaptions,
@@ -140,6 +174,12 @@ inline const ChoiceInput<ShoalingInputs> kShoalingChoices[] = {
      "the Fenton limit, or above --ratio-limit",
      [](const ShoalingInputs& in) { return in.breakerRule; },
      [](ShoalingInputs& in, int i) { in.breakerRule = i; }},
+    {"friction-velocity", "UmとArの計算方法", "RadioGroupUmAr", kFrictionVelocityCaptions,
+     kFrictionVelocityNames,
+     "near-bed velocity and excursion of the friction: from the spectrum, or one wave of Hrms "
+     "and Tp (with --friction)",
+     [](const ShoalingInputs& in) { return in.frictionVelocity; },
+     [](ShoalingInputs& in, int i) { in.frictionVelocity = i; }},
 };
 
 inline const FlagInput<ShoalingInputs> kShoalingFlags[] = {
@@ -151,6 +191,11 @@ inline const FlagInput<ShoalingInputs> kShoalingFlags[] = {
      "compute the near-bed velocity at the estimation points (and along the march)",
      [](const ShoalingInputs& in) { return in.velocity; },
      [](ShoalingInputs& in, bool on) { in.velocity = on; }},
+    {"friction", "考慮する", "CheckBoxFriction",
+     "bottom friction dissipation in the energy-flux models (roughness, fw limit and friction "
+     "factor formula from the coefficient set)",
+     [](const ShoalingInputs& in) { return in.friction; },
+     [](ShoalingInputs& in, bool on) { in.friction = on; }},
     {"down-crossing", "ゼロダウンクロス", "RadioButtonDownCrossing",
      "the Elfrink waveform starts at the zero down-crossing instead of the up-crossing",
      [](const ShoalingInputs& in) { return in.downCrossing; },
@@ -162,10 +207,16 @@ struct ShoalingResult : CalculationResult {
     ResultGrid march;  // every step inside the range, when asked for
 };
 
+// Settings of the coefficient dialog that the run reads at the moment of use.
+struct ShoalingDialogSettings {
+    int surfBeatSections = 8;     // M of Goda's model
+    int frictionFactorModel = 0;  // 0 Jonsson (1967), 1 Nielsen (1992)
+};
+
 // Reads the inputs, sets the model up and runs it. Unreached points are left out of the
 // values and named in a warning; a cancel is a stop by the user.
 ShoalingResult runShoaling(const ShoalingInputs& inputs, const CoefficientSet& coefficients,
-                           int surfBeatSections, Prompts& prompts, bool keepMarch,
+                           const ShoalingDialogSettings& dialog, Prompts& prompts, bool keepMarch,
                            const ProgressCallback& progress = {});
 
 }  // namespace nagiro

@@ -8,6 +8,7 @@
 #include "format/number_format.h"
 #include "numerics/wave_number.h"
 #include "shoaling/goda_density.h"
+#include "shoaling/march_progress.h"
 #include "shoaling/shoaling_coefficients.h"
 
 namespace nagiro {
@@ -30,28 +31,6 @@ void checkInputs(const GodaMarchInputs& in, const CoefficientSet& c) {
             throw CalcError("上側確率は0より大きく1以下にして下さい。");
     }
 }
-
-// Reports the per cent done when it changes; false when the user cancelled.
-class ProgressSteps {
-  public:
-    ProgressSteps(const ProgressCallback& cb, double from, double to)
-        : cb_(cb), from_(from), to_(to) {}
-    bool at(double x) {
-        if (!cb_ || !(to_ > from_))
-            return true;
-        const int percent =
-            static_cast<int>(std::lround(std::clamp((to_ - x) * 100 / (to_ - from_), 0.0, 100.0)));
-        if (percent == last_)
-            return true;
-        last_ = percent;
-        return reportProgress(cb_, percent);
-    }
-
-  private:
-    const ProgressCallback& cb_;
-    double from_, to_;
-    int last_ = -1;
-};
 
 }  // namespace
 
@@ -84,7 +63,7 @@ GodaMarchResult GodaModel(const BeachProfile& profile, const GodaMarchInputs& in
     std::vector<double> pdf(static_cast<size_t>(N) + 1);
     GodaStep step;
     step.Hhighest.resize(in.P.size());
-    ProgressSteps report(progress, in.progressFrom, in.progressTo);
+    MarchProgress report(progress, in.progressFrom, in.progressTo);
 
     for (long n = 0;; ++n) {
         if (!(xa > xEnd)) {
@@ -199,7 +178,7 @@ GodaMarchResult GodaModel(const BeachProfile& profile, const GodaMarchInputs& in
             result.points.push_back(std::move(point));
             ++ical;
             xcal0 = nextPoint();
-            if (in.stopAtFirstPoint) {
+            if (in.stopAtFirstPoint || (in.stopAfterLastPoint && ical >= in.Xcal.size())) {
                 result.reachedX = xb;
                 return result;
             }

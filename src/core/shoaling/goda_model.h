@@ -26,6 +26,7 @@ struct GodaMarchInputs {
                                // observation point are skipped)
     std::vector<double> P = kGodaFractions;   // fractions of the highest waves, 0 < P <= 1
     bool stopAtFirstPoint = false;            // a caller that needs one point only
+    bool stopAfterLastPoint = false;          // a caller that needs the points only
     int surfBeatSections = 8;                 // M, read from the coefficient dialog when used
     double progressFrom = 0, progressTo = 0;  // range over which progress runs (m)
 };

@@ -29,6 +29,10 @@ double KsLinear(double T, double h, double g) {
     return 1 / std::sqrt(t + kh * (1 - t * t));
 }
 
+double GroupVelocityAt(double k, double T, double h) {
+    return 2 * M_PI / (k * T) * (khOverSinh2kh(k * h) + 0.5);
+}
+
 double RadiationStressFactor(double kh) {
     return (khOverSinh2kh(kh) + 0.25) / 4;
 }

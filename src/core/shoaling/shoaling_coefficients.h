@@ -13,6 +13,9 @@ namespace nagiro {
 
 // 1/√(tanh kh + kh·(1 − tanh² kh)); 1 in deep water.
 double KsLinear(double T, double h, double g);
+// Linear group velocity (2π/k)/T·(kh/sinh 2kh + 1/2) (m/s) at wave number k (rad/m), depth h:
+// the deep-water g·T/(4π) where sinh would overflow, √(gh) as kh → 0.
+double GroupVelocityAt(double k, double T, double h);
 // (kh/sinh 2kh + 1/4)/4, so that Sxx = ρg·H²·factor: 3/16 at kh = 0, 1/16 in deep water.
 double RadiationStressFactor(double kh);
 

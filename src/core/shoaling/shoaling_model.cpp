@@ -10,17 +10,13 @@
 
 namespace nagiro {
 
-namespace {
-constexpr double kHsOverHrms = 1.4157;
-}
-
 int ShoalingRun::unreached() const {
     return static_cast<int>(std::count_if(points.begin(), points.end(),
                                           [](const ShoalingPointResult& p) { return !p.reached; }));
 }
 
 ShoalingModel::ShoalingModel(const CoefficientSet& coefficients)
-    : c_(coefficients), profile_(BeachProfile::planeSlope(0.1, 1)) {}
+    : c_(coefficients), goda_(coefficients), profile_(BeachProfile::planeSlope(0.1, 1)) {}
 
 void ShoalingModel::SetOffshoreWave(double T, double H, int periodDefinition,
                                     int heightDefinition) {
@@ -28,8 +24,10 @@ void ShoalingModel::SetOffshoreWave(double T, double H, int periodDefinition,
         throw CalcError("周期 T は0より大きくして下さい。");
     if (!(H > 0) || !std::isfinite(H))
         throw CalcError("波高 H は0より大きくして下さい。");
-    T0_ = periodDefinition == 1 ? T / c_.RTp : T;
-    H0_ = heightDefinition == 1 ? kHsOverHrms * H : H;
+    const OffshoreWave wave =
+        model_->offshoreWave(T, H, periodDefinition, heightDefinition, c_.RTp);
+    T0_ = wave.T0;
+    H0_ = wave.H0;
     L0_ = c_.Gravity * T0_ * T0_ / (2 * M_PI);
     profile_.setDeepWaterPoint(L0_);
 }
@@ -68,10 +66,16 @@ bool ShoalingModel::SetUp(const ShoalingSetup& s, Prompts& prompts) {
     if (!std::isfinite(xon) || !std::isfinite(xoff) || !(xoff > xon))
         throw CalcError("表示範囲は岸側端点 < 沖側端点として下さい。");
     if (!Pcal_.empty()) {
+        const char* fault = nullptr;
         if (!(Pcal_.back() > 0))
-            throw CalcError("推定場所の位置は>0として下さい。");
-        if (!(xon <= Pcal_.back() && Pcal_.front() <= xoff))
-            throw CalcError("推定場所は表示範囲の中になければなりません。");
+            fault = "推定場所の位置は>0として下さい。";
+        else if (!(xon <= Pcal_.back() && Pcal_.front() <= xoff))
+            fault = "推定場所は表示範囲の中になければなりません。";
+        if (fault != nullptr) {
+            CalcError e(fault);
+            e.setInput("points");
+            throw e;
+        }
     }
     if (!(s.slopeWindow > 0) || !std::isfinite(s.slopeWindow))
         throw CalcError("海底勾配の定義沖側距離は0より大きくして下さい。");
@@ -84,7 +88,7 @@ bool ShoalingModel::SetUp(const ShoalingSetup& s, Prompts& prompts) {
         axis_ = s.axis;
     } else {
         profile_ = BeachProfile::fromPoints(s.profileDistances, s.profileDepths);
-        if (!profile_.risesSeaward())
+        if (model_->needsRisingProfile() && !profile_.risesSeaward())
             throw CalcError("選択した計算方法は逆勾配斜面には適用できません。");
         axis_ = TXItem::xiDistance;  // a measured profile is drawn against distance only
     }
@@ -118,14 +122,15 @@ void ShoalingModel::SetUp_UniformSlope(double Hs0, double Ts, double slope,
     SetCalPoints(std::move(depths));
 }
 
-ShoalingRun ShoalingModel::CalShoaling(double tide, bool keepMarch,
-                                       const ProgressCallback& progress,
-                                       const StepVelocityFunction& velocity) {
-    GodaMarchInputs in;
+MarchInputs ShoalingModel::marchInputs(double tide, bool needSlope) {
+    MarchInputs in;
     in.H0 = H0_;
     in.T0 = T0_;
+    in.Xobs = Xobs_;
     in.Xon = Xon_;
     in.surfBeatSections = surfBeatSections_;
+    in.slopeWindow = slopeWindow_;
+    in.localSlope = needSlope;
     for (double p : Pcal_)
         in.Xcal.push_back(toDistance(p));
     profile_.setTide(tide);
@@ -133,48 +138,80 @@ ShoalingRun ShoalingModel::CalShoaling(double tide, bool keepMarch,
         ++in.firstPoint;
     in.progressFrom = Xon_;
     in.progressTo = Xoff_;
+    return in;
+}
 
+namespace {
+
+ShoalingRun emptyRun(const std::vector<double>& Pcal) {
     ShoalingRun run;
-    run.points.resize(Pcal_.size());
-    for (size_t i = 0; i < Pcal_.size(); ++i)
-        run.points[i].position = Pcal_[i];
-    // Velocities of the steps inside the range, by midpoint: an estimation point is the
-    // midpoint of its step.
+    run.points.resize(Pcal.size());
+    for (size_t i = 0; i < Pcal.size(); ++i)
+        run.points[i].position = Pcal[i];
+    return run;
+}
+
+void keepPoint(ShoalingRun& run, MarchPoint& p) {
+    ShoalingPointResult& row = run.points[p.index];
+    row.reached = true;
+    row.step = p.step;
+    row.density = std::move(p.density);
+}
+
+}  // namespace
+
+ShoalingRun ShoalingModel::CalShoaling(double tide, bool keepMarch,
+                                       const ProgressCallback& progress,
+                                       const StepVelocityFunction& velocity) {
+    const MarchInputs in = marchInputs(tide, static_cast<bool>(velocity));
+    ShoalingRun run = emptyRun(Pcal_);
+    // Velocities of the steps inside the range, by position: an estimation point is a step's
+    // own position.
     std::vector<std::pair<double, StepVelocity>> velocities;
-    std::function<void(const GodaStep&)> onStep;
+    MarchStepCallback onStep;
     if (keepMarch || velocity) {
-        onStep = [&](const GodaStep& step) {
-            if (!(Xon_ <= step.xm && step.xm <= Xoff_))
+        onStep = [&](const MarchStep& step) {
+            if (!(Xon_ <= step.x && step.x <= Xoff_))
                 return;
             if (velocity) {
                 const StepVelocity v = velocity(step);
-                velocities.emplace_back(step.xm, v);
+                velocities.emplace_back(step.x, v);
                 if (v.shown() > run.Ucmax || velocities.size() == 1) {
                     run.Ucmax = v.shown();
-                    run.X_Umax = step.xm;
+                    run.X_Umax = step.x;
                 }
                 if (keepMarch)
                     run.marchVelocity.push_back(v);
             }
-            if (keepMarch) {
+            if (keepMarch)
                 run.march.push_back(step);
-                run.march.back().density = nullptr;
-            }
         };
     }
-    GodaMarchResult result = GodaModel(profile_, in, c_, onStep, progress);
+    MarchResult result = model_->march(profile_, in, onStep, progress);
     run.cancelled = result.cancelled;
-    for (GodaPoint& p : result.points) {
-        ShoalingPointResult& row = run.points[p.index];
-        row.reached = true;
-        row.step = p.step;
-        row.density = std::move(p.density);
+    for (MarchPoint& p : result.points) {
+        keepPoint(run, p);
         for (auto it = velocities.rbegin(); it != velocities.rend(); ++it) {
-            if (it->first == p.step.xm) {
-                row.velocity = it->second;
+            if (it->first == p.step.x) {
+                run.points[p.index].velocity = it->second;
                 break;
             }
         }
+    }
+    return run;
+}
+
+ShoalingRun ShoalingModel::CalShoalingAtPoints(double tide, const ProgressCallback& progress,
+                                               const StepVelocityFunction& velocity) {
+    MarchInputs in = marchInputs(tide, static_cast<bool>(velocity));
+    in.pointsOnly = true;
+    ShoalingRun run = emptyRun(Pcal_);
+    MarchResult result = model_->march(profile_, in, {}, progress);
+    run.cancelled = result.cancelled;
+    for (MarchPoint& p : result.points) {
+        keepPoint(run, p);
+        if (velocity)
+            run.points[p.index].velocity = velocity(run.points[p.index].step);
     }
     return run;
 }

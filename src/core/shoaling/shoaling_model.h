@@ -2,9 +2,12 @@
 // The wave-shoaling calculation as one object that the shoaling window, the tabs of the main
 // window and the time-series tools drive without a window: the profile and the display range
 // (SetUp), the offshore wave (SetOffshoreWave), the estimation points (SetCalPoints) and the
-// march (CalShoaling). Goda's (1975) model is the transformation model here.
+// march (CalShoaling) of the transformation model the caller chose (setModel; Goda's (1975)
+// model unless another is set).
 //   abscissae: depths h (m) or distances x (m) from the shoreline, as the user chose
-//   H0  equivalent deep-water significant height H0' (m);  T0  significant period (s)
+//   H0, T0  the offshore height and period in the model's definitions: Goda's model takes the
+//           equivalent deep-water significant height H0' and T1/3, the energy-flux models the
+//           r.m.s. height at the observation point and Tp
 
 #include <optional>
 #include <string>
@@ -14,7 +17,8 @@
 #include "common/prompts.h"
 #include "settings/coefficient_set.h"
 #include "shoaling/beach_profile.h"
-#include "shoaling/goda_model.h"
+#include "shoaling/goda_transformation.h"
+#include "shoaling/march_step.h"
 #include "shoaling/step_velocity.h"
 
 namespace nagiro {
@@ -44,14 +48,14 @@ struct ShoalingSetup {
 struct ShoalingPointResult {
     double position = 0;  // as entered (depth or distance, m)
     bool reached = false;
-    GodaStep step;                // Hrms, Hmean, Hhighest (1/3, 1/10, 1/100, 1/250), η, ...
-    std::vector<double> density;  // N + 1 ordinates of H/H0 over 0 … step.x1
+    MarchStep step;                        // Hrms, H1/3, η, ... (Goda's extras beside them)
+    std::vector<double> density;           // Goda's model: N + 1 ordinates of H/H0 over 0 … x1
     std::optional<StepVelocity> velocity;  // when the run computed velocities
 };
 
 struct ShoalingRun {
     std::vector<ShoalingPointResult> points;  // in the order of the sorted entries
-    std::vector<GodaStep> march;  // every step inside the display range (without densities)
+    std::vector<MarchStep> march;             // every step inside the display range
     std::vector<StepVelocity> marchVelocity;  // one per step of march, when computed
     double Ucmax = 0, X_Umax = 0;  // largest velocity shown inside the range and where (m)
     bool cancelled = false;
@@ -61,6 +65,12 @@ struct ShoalingRun {
 class ShoalingModel {
   public:
     explicit ShoalingModel(const CoefficientSet& coefficients);
+    ShoalingModel(const ShoalingModel&) = delete;
+    ShoalingModel& operator=(const ShoalingModel&) = delete;
+
+    // The transformation model of the next SetUp and CalShoaling; the caller keeps it alive.
+    void setModel(const TransformationModel& model) { model_ = &model; }
+    const TransformationModel& model() const { return *model_; }
 
     // The profile, the range and the observation point; throws CalcError with the user's
     // message for a failed check, returns false when the user declines to cut the range at
@@ -74,11 +84,16 @@ class ShoalingModel {
     // A plane slope for callers without a window: depth abscissae, Hs0 and Ts as given.
     void SetUp_UniformSlope(double Hs0, double Ts, double slope, std::vector<double> depths);
 
-    // Runs Goda's model; `keepMarch` records every step inside the range. With `velocity`, each
+    // Runs the model; `keepMarch` records every step inside the range. With `velocity`, each
     // step inside the range gets its near-bed velocity (a step function that throws stops the
     // run with its message).
     ShoalingRun CalShoaling(double tide, bool keepMarch, const ProgressCallback& progress = {},
                             const StepVelocityFunction& velocity = {});
+    // The run of a caller that needs the estimation points only (a time-series tool, once per
+    // sample): the march ends after the last point or at a point on dry land at this tide,
+    // and velocities are computed at the points only.
+    ShoalingRun CalShoalingAtPoints(double tide, const ProgressCallback& progress = {},
+                                    const StepVelocityFunction& velocity = {});
 
     double H0() const { return H0_; }
     double T0() const { return T0_; }
@@ -92,8 +107,11 @@ class ShoalingModel {
 
   private:
     double toDistance(double abscissa) const;  // at tide 0
+    MarchInputs marchInputs(double tide, bool needSlope);
 
     const CoefficientSet& c_;
+    GodaTransformation goda_;
+    const TransformationModel* model_ = &goda_;
     BeachProfile profile_;
     TXItem axis_ = TXItem::xiDepth;
     double H0_ = 0, T0_ = 0, L0_ = 0;
@@ -106,7 +124,7 @@ class ShoalingModel {
 // Goda's statistics at one depth of a plane slope (the wave-height distribution tab): Hrms,
 // the mean, the means of the highest fractions (1/3 and P), the set-up and the density.
 struct GodaAtDepth {
-    GodaStep step;
+    GodaStep step;  // with the means of the highest 1/3 and P
     std::vector<double> density;
 };
 GodaAtDepth GodaModelAtDepth(double Hs0, double Ts, double slope, double depth, double P,

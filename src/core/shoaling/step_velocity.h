@@ -1,13 +1,13 @@
 #pragma once
-// The near-bed velocity of one step of the shoaling march. The march itself knows no velocity
-// model: a caller above this library (the velocity library) evaluates one per step from the
-// step's depth, set-up and heights, and the shoaling model keeps it with the step and its
-// estimation point.
+// The near-bed velocity of one step of a transformation march. The march itself knows no
+// velocity model: a caller above this library (the velocity library) evaluates one per step
+// from the step's depth, set-up and heights, and the shoaling model keeps it with the step and
+// its estimation point. The same record serves every transformation model.
 //   velocities in m/s, positive onshore; times in s
 
 #include <functional>
 
-#include "shoaling/goda_model.h"
+#include "shoaling/march_step.h"
 
 namespace nagiro {
 
@@ -31,6 +31,6 @@ struct StepVelocity {
     double shown() const { return waveform ? Ua : Uc; }
 };
 
-using StepVelocityFunction = std::function<StepVelocity(const GodaStep&)>;
+using StepVelocityFunction = std::function<StepVelocity(const MarchStep&)>;
 
 }  // namespace nagiro

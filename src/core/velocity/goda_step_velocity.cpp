@@ -181,15 +181,21 @@ StepVelocity elfrink(const GodaVelocitySettings& s, const StepWave& w, double sl
     return v;
 }
 
-double heightOf(GodaVelocityDisplay display, const GodaStep& step) {
-    // Hhighest follows kGodaFractions: 1/3, 1/10, 1/100, 1/250.
+// H1/250 of a model that gives it (Goda's does; a model without it cannot drive these methods).
+double highest250(const MarchStep& step) {
+    if (!step.H1_250)
+        throw CalcError("この浅水変形モデルでは H1/250 が求まらないため、流速を計算できません。");
+    return *step.H1_250;
+}
+
+double heightOf(GodaVelocityDisplay display, const MarchStep& step) {
     switch (display) {
         case GodaVelocityDisplay::Hrms:
             return step.Hrms;
         case GodaVelocityDisplay::Hs:
-            return step.Hhighest.at(0);
+            return step.Hs;
         default:
-            return step.Hhighest.at(3);
+            return highest250(step);
     }
 }
 
@@ -204,16 +210,16 @@ void CheckGodaVelocitySettings(const GodaVelocitySettings& s) {
         throw CalcError(orderRangeMessage(kMaxStreamFunctionOrder));
 }
 
-StepVelocity GodaStepVelocity(const GodaVelocitySettings& s, double T0, const GodaStep& step,
+StepVelocity GodaStepVelocity(const GodaVelocitySettings& s, double T0, const MarchStep& step,
                               const CoefficientSet& c) {
-    const double h = step.hm + step.eta;
+    const double h = step.h + step.eta;
     if (s.method == GodaVelocityMethod::rovodaKobayashi ||
         s.display == GodaVelocityDisplay::waveform) {
         MaxVelocityWaveformInputs in;
         in.h = h;
         in.T = T0;
-        in.Hs = step.Hhighest.at(0);
-        in.Hmax = step.Hhighest.at(3);
+        in.Hs = step.Hs;
+        in.Hmax = highest250(step);
         in.z = std::min(s.z, h);
         const MaxVelocityWaveform f = MaxVelocityWaveformParameters(in, c);
         StepVelocity v;
@@ -246,7 +252,7 @@ StepVelocity GodaStepVelocity(const GodaVelocitySettings& s, double T0, const Go
 StepVelocityFunction GodaStepVelocityFunction(const GodaVelocitySettings& settings, double T0,
                                               const CoefficientSet& coefficients) {
     CheckGodaVelocitySettings(settings);
-    return [settings, T0, &coefficients](const GodaStep& step) {
+    return [settings, T0, &coefficients](const MarchStep& step) {
         return GodaStepVelocity(settings, T0, step, coefficients);
     };
 }

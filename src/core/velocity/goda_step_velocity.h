@@ -2,7 +2,7 @@
 // Near-bed velocity along Goda's shoaling march: at each step, for the height chosen by the
 // velocity display, the crest and trough velocities by the chosen method, with the
 // breaking-point velocity taking over where the wave is beyond its limit.
-//   h' = hm + η  depth of the step with its set-up (m);  T0  significant period (s)
+//   h' = h + η  depth of the step with its set-up (m);  T0  significant period (s)
 //   z  elevation above the bed (m);  Hb = WaveBreakingLimit(L/h')·h'  limiting height (m)
 
 #include "settings/coefficient_set.h"
@@ -54,8 +54,8 @@ void CheckGodaVelocitySettings(const GodaVelocitySettings& settings);
 
 // The velocity of one march step. A theory that fails for the step's wave gives way to the
 // breaking-point velocity (tagged fallback) instead of stopping the march.
-StepVelocity GodaStepVelocity(const GodaVelocitySettings& settings, double T0, const GodaStep& step,
-                              const CoefficientSet& coefficients);
+StepVelocity GodaStepVelocity(const GodaVelocitySettings& settings, double T0,
+                              const MarchStep& step, const CoefficientSet& coefficients);
 
 // The function the shoaling model calls at each step.
 StepVelocityFunction GodaStepVelocityFunction(const GodaVelocitySettings& settings, double T0,

@@ -54,13 +54,13 @@ TEST(GodaModel, ThreePointsFromDeepToShallowWithTheMidpointOnThePoint) {
         SCOPED_TRACE(want[i]);
         EXPECT_TRUE(run.points[i].reached);
         EXPECT_EQ(run.points[i].position, want[i]);
-        EXPECT_NEAR(run.points[i].step.hm, want[i], 1e-9);
+        EXPECT_NEAR(run.points[i].step.h, want[i], 1e-9);
         EXPECT_EQ(run.points[i].density.size(), c.GodaPdfDivisions + 1u);
     }
     EXPECT_EQ(run.unreached(), 0);
     // Breaking lowers H1/3 shoreward in the surf zone.
-    EXPECT_GT(run.points[0].step.Hhighest[0], run.points[2].step.Hhighest[0]);
-    EXPECT_GT(run.points[2].step.decayPercent, run.points[0].step.decayPercent);
+    EXPECT_GT(run.points[0].step.Hs, run.points[2].step.Hs);
+    EXPECT_GT(run.points[2].step.goda->decayPercent, run.points[0].step.goda->decayPercent);
 }
 
 TEST(GodaModel, SmallWavesShoalLinearly) {
@@ -69,8 +69,8 @@ TEST(GodaModel, SmallWavesShoalLinearly) {
     const ShutoShoaling shuto = ShutoShoaling::forWave(0.05, 8, c.Gravity);
     for (const auto& p : run.points) {
         ASSERT_TRUE(p.reached);
-        EXPECT_NEAR(p.step.Hhighest[0] / 0.05, shuto.KsShuto(p.step.hm), 0.005);
-        EXPECT_LT(std::fabs(p.step.decayPercent), 0.5);
+        EXPECT_NEAR(p.step.Hs / 0.05, shuto.KsShuto(p.step.h), 0.005);
+        EXPECT_LT(std::fabs(p.step.goda->decayPercent), 0.5);
     }
 }
 
@@ -83,8 +83,8 @@ TEST(GodaModel, NeverAboveTheBreakerLimitSetDownThenSetUp) {
     const ShoalingRun run = model.CalShoaling(0, true);
     ASSERT_GT(run.march.size(), 20u);
     double minEta = 0;
-    for (const GodaStep& s : run.march) {
-        EXPECT_LE(s.Hhighest[3], s.x1 * model.H0() * (1 + 1e-12)) << "at h = " << s.hm;
+    for (const MarchStep& s : run.march) {
+        EXPECT_LE(*s.H1_250, s.goda->x1 * model.H0() * (1 + 1e-12)) << "at h = " << s.h;
         minEta = std::min(minEta, s.eta);
     }
     EXPECT_LT(minEta, 0);                // set-down before breaking
@@ -99,10 +99,10 @@ TEST(GodaModel, VelocitiesOfTheStepsInsideTheRangeAndAtThePoints) {
     ASSERT_TRUE(model.SetUp(planeSetup(0.02, 3, 8), prompts));
     // A stand-in velocity: the step's depth, so that each value tells its step.
     std::vector<double> seen;
-    const ShoalingRun run = model.CalShoaling(0, true, {}, [&](const GodaStep& step) {
-        seen.push_back(step.xm);
+    const ShoalingRun run = model.CalShoaling(0, true, {}, [&](const MarchStep& step) {
+        seen.push_back(step.x);
         StepVelocity v;
-        v.Uc = step.hm;
+        v.Uc = step.h;
         return v;
     });
     ASSERT_EQ(run.marchVelocity.size(), run.march.size());
@@ -111,14 +111,14 @@ TEST(GodaModel, VelocitiesOfTheStepsInsideTheRangeAndAtThePoints) {
         EXPECT_TRUE(model.Xon() <= x && x <= model.Xoff()) << x;
     for (const ShoalingPointResult& p : run.points) {
         ASSERT_TRUE(p.velocity);
-        EXPECT_DOUBLE_EQ(p.velocity->Uc, p.step.hm);
+        EXPECT_DOUBLE_EQ(p.velocity->Uc, p.step.h);
     }
-    EXPECT_DOUBLE_EQ(run.Ucmax, run.march.front().hm);
-    EXPECT_DOUBLE_EQ(run.X_Umax, run.march.front().xm);
+    EXPECT_DOUBLE_EQ(run.Ucmax, run.march.front().h);
+    EXPECT_DOUBLE_EQ(run.X_Umax, run.march.front().x);
     // A step function that throws stops the run with its message.
     EXPECT_THROW(model.CalShoaling(
                      0, false, {},
-                     [](const GodaStep&) -> StepVelocity { throw CalcError("velocity failed"); }),
+                     [](const MarchStep&) -> StepVelocity { throw CalcError("velocity failed"); }),
                  CalcError);
 }
 
@@ -130,7 +130,7 @@ TEST(GodaModel, APointOnAStepEndOrOnTheShorewardEndIsReported) {
     s.onshoreEnd = 1;
     const ShoalingRun run = runPlane(c, s, "10,1");
     ASSERT_TRUE(run.points[0].reached);
-    EXPECT_NEAR(run.points[0].step.hm, 10, 1e-12);
+    EXPECT_NEAR(run.points[0].step.h, 10, 1e-12);
     EXPECT_TRUE(run.points[1].reached);
     EXPECT_EQ(run.unreached(), 0);
 }
@@ -235,7 +235,7 @@ TEST(GodaModelAtDepth, EqualsTheFullRunAtThatPoint) {
     ShoalingSetup s = planeSetup(0.02, 2, 8);
     const ShoalingRun run = runPlane(c, s, "4");
     EXPECT_NEAR(one.step.Hrms, run.points[0].step.Hrms, 1e-12);
-    EXPECT_NEAR(one.step.Hhighest[1], run.points[0].step.Hhighest[1], 1e-12);
+    EXPECT_NEAR(one.step.Hhighest[1], *run.points[0].step.H1_10, 1e-12);
     EXPECT_NEAR(one.step.eta, run.points[0].step.eta, 1e-12);
 }
 

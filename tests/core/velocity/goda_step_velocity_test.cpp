@@ -20,13 +20,15 @@ namespace nagiro {
 namespace {
 
 // A step of the march: depth 4 m with 2 cm of set-up, slope 1/50.
-GodaStep stepAt(double hm, double Hrms, double Hs, double H250) {
-    GodaStep s;
-    s.hm = hm;
+MarchStep stepAt(double hm, double Hrms, double Hs, double H250) {
+    MarchStep s;
+    s.h = hm;
     s.eta = 0.02;
     s.slope = 0.02;
     s.Hrms = Hrms;
-    s.Hhighest = {Hs, 1.1 * Hs, 1.2 * Hs, H250};
+    s.Hs = Hs;
+    s.H1_10 = 1.1 * Hs;
+    s.H1_250 = H250;
     return s;
 }
 
@@ -125,7 +127,7 @@ TEST(GodaStepVelocity, FourierFallsBackToTheBreakingPointVelocity) {
 
 TEST(GodaStepVelocity, SingleWaveModelsAtTheBed) {
     const CoefficientSet c;
-    const GodaStep step = stepAt(4, 1.5, 2.0, 2.6);
+    const MarchStep step = stepAt(4, 1.5, 2.0, 2.6);
     const StepVelocity isobe =
         GodaStepVelocity(settingsFor(GodaVelocityMethod::isobeHorikawa), 8, step, c);
     const MonocroWaveResult mw = MonocroWave(4.02, 2.0, 8, 0.02, c);
@@ -147,7 +149,7 @@ TEST(GodaStepVelocity, SingleWaveModelsAtTheBed) {
 
 TEST(GodaStepVelocity, WaveformOfTheHighestWave) {
     const CoefficientSet c;
-    const GodaStep step = stepAt(4, 1.5, 2.0, 2.6);
+    const MarchStep step = stepAt(4, 1.5, 2.0, 2.6);
     MaxVelocityWaveformInputs in;
     in.h = 4.02;
     in.T = 8;
