@@ -82,7 +82,7 @@ void BottomVelocityTab::calculate() {
     for (const auto& warning : result.warnings)
         prompts().question(warning);
     if (result.failed())
-        prompts().error(result.failure);
+        prompts().error(result.failure.message);
 }
 
 void BottomVelocityTab::loadSettings(const MainWindowSettings& settings) {

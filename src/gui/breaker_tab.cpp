@@ -79,8 +79,10 @@ void BreakerTab::calculate() {
     memo_->clear();
     for (const std::string& line : result.lines)
         memo_->appendPlainText(QString::fromStdString(line));
-    if (result.failed())
-        prompts().error(result.failure);
+    // A formula used outside its fitted range: said as the program always has, with OK.
+    for (const std::string& warning : result.warnings)
+        prompts().question(warning);
+    fields_.showFailure(result.failure, prompts());
 }
 
 void BreakerTab::setGodaFormula(int formula) {

@@ -110,8 +110,7 @@ void DirectionalTabWidget::calculate() {
             graph->present();
         graph->updateChart();
     }
-    if (result.failed())
-        prompts().error(result.failure);
+    fields_.showFailure(result.failure, prompts());
 }
 
 void DirectionalTabWidget::loadSettings(const MainWindowSettings& settings) {

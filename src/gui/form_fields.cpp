@@ -18,6 +18,14 @@ QLineEdit* addField(QFormLayout* form, const QString& objectName, const QString&
     return edit;
 }
 
+void markField(QLineEdit* edit, bool failed, const std::string& allowed) {
+    if (edit->property("inputError").toBool() == failed && !failed)
+        return;
+    edit->setProperty("inputError", failed);
+    edit->setStyleSheet(failed ? "QLineEdit { border: 1px solid red; }" : "");
+    edit->setToolTip(failed ? QString::fromStdString(allowed) : QString());
+}
+
 QLabel* labelOf(QFormLayout* form, QWidget* field) {
     return qobject_cast<QLabel*>(form->labelForField(field));
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/calc_error.h"
+#include "common/prompts.h"
 #include "controllers/input_descriptor.h"
 #include "radio_group.h"
 
@@ -30,6 +32,10 @@ inline std::string fieldText(const QLineEdit* edit) {
 inline void setFieldText(QLineEdit* edit, const std::string& text) {
     edit->setText(QString::fromStdString(text));
 }
+
+// Marks a field whose input a failure names (the property "inputError", a red frame and what
+// the input allows as its tool tip), or clears the mark.
+void markField(QLineEdit* edit, bool failed, const std::string& allowed = {});
 
 // The label placed beside field by addField (nullptr if it has none).
 QLabel* labelOf(QFormLayout* form, QWidget* field);
@@ -72,6 +78,19 @@ class InputFieldSet {
     // The label of member's descriptor, for a layout of the tab's own.
     QString label(std::string Inputs::*member) const {
         return QString::fromUtf8(inputs_[indexOf(member)].label);
+    }
+
+    // Marks the field of the failure's input and clears every other mark (a run that went
+    // through clears them all), then shows the failure's message, if any.
+    void showFailure(const Failure& failure, Prompts& prompts) const {
+        for (std::size_t i = 0; i < inputs_.size(); ++i) {
+            if (edits_[i] != nullptr) {
+                const bool failed = !failure.empty() && failure.input == inputs_[i].option;
+                markField(edits_[i], failed, failure.allowed);
+            }
+        }
+        if (!failure.empty())
+            prompts.error(failure.message);
     }
 
     template <typename Target>

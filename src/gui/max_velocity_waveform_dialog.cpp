@@ -60,10 +60,9 @@ void MaxVelocityWaveformDialog::calculate() {
     Prompts& prompts = *prompts_ != nullptr ? **prompts_ : silent;
     const MaxVelocityWaveformResult r =
         runMaxVelocityWaveform(f, coefficients_->coefficients(), prompts);
-    if (r.failed()) {
-        prompts.error(r.failure);
+    fields_.showFailure(r.failure, prompts);
+    if (r.failed())
         return;
-    }
     for (int i = 0; i < 4; ++i)
         results_[i]->setText(QString::fromStdString(r.grid.rows[static_cast<size_t>(i)][1]));
 }

@@ -252,8 +252,7 @@ void QuarryRockDialog::calculate() {
         setFieldText(phi_, *r.phi);
     if (r.damageRatio)
         setFieldText(damageRatio_, *r.damageRatio);
-    if (r.failed())
-        (*prompts_)->error(r.failure);
+    fields_.showFailure(r.failure, **prompts_);
 }
 
 }  // namespace nagiro::gui

@@ -164,8 +164,7 @@ void SedimentWindow::calculate() {
     for (const auto& line : result.lines)
         lines << QString::fromStdString(line);
     memo_->setPlainText(lines.join('\n'));
-    if (result.failed())
-        ctx_->prompts->error(result.failure);
+    fields_.showFailure(result.failure, *ctx_->prompts);
 }
 
 void SedimentWindow::readSettings(const IniFile& ini) {

@@ -205,8 +205,7 @@ void SteadyWaveTabWidget::calculate() {
     // Notes on a run that went on (a Fourier order raised where the series had not converged).
     for (const std::string& warning : result.warnings)
         prompts().information(warning);
-    if (result.failed())
-        prompts().error(result.failure);
+    fields_.showFailure(result.failure, prompts());
 }
 
 void SteadyWaveTabWidget::compareTheories(bool diagram) {
@@ -236,8 +235,7 @@ void SteadyWaveTabWidget::compareTheories(bool diagram) {
     }
     for (const std::string& warning : result.warnings)
         prompts().information(warning);
-    if (result.failed())
-        prompts().error(result.failure);
+    fields_.showFailure(result.failure, prompts());
 }
 
 void SteadyWaveTabWidget::colourVerdicts(const TheoryComparisonResult& result) {

@@ -251,8 +251,7 @@ void WaveHeightDistributionTab::calculate() {
             graph->hide();
         }
     }
-    if (result.failed())
-        prompts().error(result.failure);
+    fields_.showFailure(result.failure, prompts());
 }
 
 void WaveHeightDistributionTab::moveToBottomVelocity(const QString& waveHeight) {

@@ -103,8 +103,7 @@ void WindWaveTabWidget::calculate() {
     for (const auto& line : result.lines)
         lines << QString::fromStdString(line);
     memo_->setPlainText(lines.join('\n'));
-    if (result.failed())
-        prompts().error(result.failure);
+    fields_.showFailure(result.failure, prompts());
 }
 
 void WindWaveTabWidget::loadSettings(const MainWindowSettings& settings) {

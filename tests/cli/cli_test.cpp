@@ -341,6 +341,17 @@ TEST(CliConventions, VersionPrintsTheProgramVersion) {
     EXPECT_EQ(r.out.rfind("nagiro-cli 4.", 0), 0u) << r.out;
 }
 
+// A formula used outside its fitted range keeps its numbers; the note travels as a warning.
+TEST(CliBreaker, SingamsettiWindRangeNoteIsAWarning) {
+    CliRun r =
+        run({"--format", "json", "breaker", "--index", "singamsetti-wind", "--slope", "0.3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j.at("warnings"),
+              nlohmann::json::array({"Singamsetti and Wind (1980)モデルの適用範囲外です。"}));
+    EXPECT_FALSE(j.at("results").empty());
+}
+
 TEST(CliHelp, ListsTheSubcommands) {
     CliRun r = run({"--help"});
     EXPECT_EQ(r.status, 0);

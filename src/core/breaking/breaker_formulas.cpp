@@ -24,12 +24,6 @@ WeggelCoefficients weggelCoefficients(double m) {
     return {43.75 * (1.0 - std::exp(-19.0 * m)), 1.56 / (1.0 + std::exp(-19.5 * m))};
 }
 
-void checkSingamsettiWindRange(double m, double steepness, Prompts& prompts) {
-    if (steepness < 0.02 || steepness > 0.065 || m < 0.025 || m > 0.2) {
-        prompts.question("Singamsetti and Wind (1980)モデルの適用範囲外です。");
-    }
-}
-
 }  // namespace
 
 double GodaBreakerSlopeFactor(double m, const CoefficientSet& coefficients) {
@@ -97,21 +91,24 @@ BreakerPoint WeggelBreakerFromDeepWater(double m, double H0, double T,
     return p;
 }
 
-double SingamsettiWindBreakerHeight(double h, double m, double H0, double L0, Prompts& prompts) {
+bool SingamsettiWindInRange(double m, double H0, double L0) {
+    const double steepness = H0 / L0;
+    return !(steepness < 0.02 || steepness > 0.065 || m < 0.025 || m > 0.2);
+}
+
+double SingamsettiWindBreakerHeight(double h, double m, double H0, double L0) {
     FpGuard guard;
     const double steepness = H0 / L0;
     guard.check();
-    checkSingamsettiWindRange(m, steepness, prompts);
     const double Hb = 0.937 * std::pow(m, 0.155) * std::pow(steepness, -0.13) * h;
     guard.check();
     return Hb;
 }
 
-BreakerPoint SingamsettiWindBreakerFromDeepWater(double m, double H0, double L0, Prompts& prompts) {
+BreakerPoint SingamsettiWindBreakerFromDeepWater(double m, double H0, double L0) {
     FpGuard guard;
     const double steepness = H0 / L0;
     guard.check();
-    checkSingamsettiWindRange(m, steepness, prompts);
     BreakerPoint p;
     p.Hb = 0.575 * std::pow(m, 0.031) * std::pow(steepness, -0.254) * H0;
     p.hb = p.Hb / (0.937 * std::pow(m, 0.155) * std::pow(steepness, -0.13));

@@ -14,7 +14,6 @@
 // which stops the calculation with the platform's message (CalcError) instead of returning
 // inf or NaN.
 
-#include "common/prompts.h"
 #include "settings/coefficient_set.h"
 
 namespace nagiro {
@@ -41,11 +40,13 @@ struct BreakerPoint {
 BreakerPoint WeggelBreakerFromDeepWater(double m, double H0, double T,
                                         const CoefficientSet& coefficients);
 
-// Singamsetti & Wind (1980). Outside 0.02 <= H0/L0 <= 0.065, 0.025 <= m <= 0.2 they put
-// "Singamsetti and Wind (1980)モデルの適用範囲外です。" to the user (question with OK) and
-// still return the values.
-double SingamsettiWindBreakerHeight(double h, double m, double H0, double L0, Prompts& prompts);
-BreakerPoint SingamsettiWindBreakerFromDeepWater(double m, double H0, double L0, Prompts& prompts);
+// Singamsetti & Wind (1980), fitted for 0.02 <= H0/L0 <= 0.065 and 0.025 <= m <= 0.2; outside
+// that range they still return the values, and the caller says kSingamsettiWindRangeNote.
+inline constexpr const char* kSingamsettiWindRangeNote =
+    "Singamsetti and Wind (1980)モデルの適用範囲外です。";
+bool SingamsettiWindInRange(double m, double H0, double L0);
+double SingamsettiWindBreakerHeight(double h, double m, double H0, double L0);
+BreakerPoint SingamsettiWindBreakerFromDeepWater(double m, double H0, double L0);
 
 // Nelson (1987): Hmax over a slope from mild to horizontal (m); m = 0 gives 0.55·h.
 double NelsonSlopeLimit(double h, double m);

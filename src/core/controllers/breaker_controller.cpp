@@ -43,8 +43,7 @@ void addBreakingPoint(BreakerResult& r, const BreakerPoint& p) {
     addValue(r, "hb_over_depth", "Hb/hb", p.Hb / p.hb, "", "  Hb/hb = 0.000");
 }
 
-void calculate(const BreakerInputs& in, const CoefficientSet& c, Prompts& prompts,
-               BreakerResult& r) {
+void calculate(const BreakerInputs& in, const CoefficientSet& c, BreakerResult& r) {
     FpGuard guard;
     const double h = number(in, &BreakerInputs::depth);
     const double m = number(in, &BreakerInputs::slope);
@@ -114,10 +113,13 @@ void calculate(const BreakerInputs& in, const CoefficientSet& c, Prompts& prompt
             break;
         case BreakerIndex::SingamsettiWind:
             r.lines.emplace_back("Singamsetti and Windl(1980)の砕波限界");
+            // Outside the fitted range the values stand, with a word.
+            if (!SingamsettiWindInRange(m, H0, L0))
+                r.warnings.emplace_back(kSingamsettiWindRangeNote);
             if (item == BreakerItem::AtDepth)
-                addHeightAndRatio(r, SingamsettiWindBreakerHeight(h, m, H0, L0, prompts), h);
+                addHeightAndRatio(r, SingamsettiWindBreakerHeight(h, m, H0, L0), h);
             else
-                addBreakingPoint(r, SingamsettiWindBreakerFromDeepWater(m, H0, L0, prompts));
+                addBreakingPoint(r, SingamsettiWindBreakerFromDeepWater(m, H0, L0));
             break;
         case BreakerIndex::Nelson: {
             r.lines.emplace_back("緩斜面～水平床での限界波高(Nelson 1987)");
@@ -162,9 +164,9 @@ const char* OffshoreBreakerTypeText(double xi) {
 }
 
 BreakerResult runBreakingLimits(const BreakerInputs& inputs, const CoefficientSet& coefficients,
-                                Prompts& prompts) {
+                                Prompts&) {
     BreakerResult result;
-    recordFailure(result, [&] { calculate(inputs, coefficients, prompts, result); });
+    recordFailure(result, [&] { calculate(inputs, coefficients, result); });
     return result;
 }
 

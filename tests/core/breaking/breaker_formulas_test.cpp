@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "common/calc_error.h"
-#include "gui/recording_prompts.h"
 #include "numerics/wave_number.h"
 
 namespace nagiro {
 namespace {
-
-using testing::RecordingPrompts;
-
-const std::string kSingamsettiMessage =
-    "question: Singamsetti and Wind (1980)モデルの適用範囲外です。";
 
 CoefficientSet withFormula(uint8_t formula) {
     CoefficientSet c;
@@ -102,22 +96,16 @@ TEST(SingamsettiWind, RangeMessageAtTheBounds) {
     };
     const double L0 = 100;
     for (const Case& c : cases) {
-        std::vector<std::string> log;
-        RecordingPrompts prompts(&log);
         const double H0 = c.steepness * L0;
-        const double Hb = SingamsettiWindBreakerHeight(2, c.m, H0, L0, prompts);
+        EXPECT_EQ(SingamsettiWindInRange(c.m, H0, L0), !c.message) << c.steepness << " " << c.m;
+        const double Hb = SingamsettiWindBreakerHeight(2, c.m, H0, L0);
         EXPECT_NEAR(Hb, 0.937 * std::pow(c.m, 0.155) * std::pow(c.steepness, -0.13) * 2, 1e-12);
-        const BreakerPoint p = SingamsettiWindBreakerFromDeepWater(c.m, H0, L0, prompts);
+        const BreakerPoint p = SingamsettiWindBreakerFromDeepWater(c.m, H0, L0);
         EXPECT_NEAR(p.Hb, 0.575 * std::pow(c.m, 0.031) * std::pow(c.steepness, -0.254) * H0, 1e-12);
         // hb is the depth at which the first formula gives Hb.
-        EXPECT_NEAR(SingamsettiWindBreakerHeight(p.hb, c.m, H0, L0, prompts), p.Hb, 1e-12);
-        if (c.message) {
-            ASSERT_EQ(log.size(), 3u) << c.steepness << " " << c.m;
-            EXPECT_EQ(log[0], kSingamsettiMessage);
-        } else {
-            EXPECT_TRUE(log.empty()) << c.steepness << " " << c.m;
-        }
+        EXPECT_NEAR(SingamsettiWindBreakerHeight(p.hb, c.m, H0, L0), p.Hb, 1e-12);
     }
+    EXPECT_STREQ(kSingamsettiWindRangeNote, "Singamsetti and Wind (1980)モデルの適用範囲外です。");
 }
 
 TEST(Nelson, SlopeLimit) {

@@ -103,11 +103,13 @@ TEST(Breaker, WeggelAndSingamsettiWind) {
     EXPECT_EQ(weggel.result.lines[1],
               "Weggel(1972)の砕波限界（Shore Protection Mannual (1984)の式）");
     EXPECT_EQ(weggel.result.lines.size(), 5u);
-    // Outside Singamsetti and Wind's range: the message, and the values all the same.
+    // Outside Singamsetti and Wind's range: a warning (no question), and the values all the
+    // same.
     const Outcome sw = run(with(BreakerIndex::SingamsettiWind));
     ASSERT_EQ(sw.result.failure, "");
-    EXPECT_EQ(sw.log, std::vector<std::string>{
-                          "question: Singamsetti and Wind (1980)モデルの適用範囲外です。"});
+    EXPECT_TRUE(sw.log.empty());
+    EXPECT_EQ(sw.result.warnings,
+              std::vector<std::string>{"Singamsetti and Wind (1980)モデルの適用範囲外です。"});
     EXPECT_EQ(sw.result.lines.size(), 4u);
     EXPECT_EQ(sw.result.lines[1], "Singamsetti and Windl(1980)の砕波限界");
 }
