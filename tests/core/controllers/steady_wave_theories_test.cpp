@@ -162,7 +162,7 @@ TEST_F(FourierRunTest, RaisedOrderIsReported) {
               0u)
         << result.warnings[0];
     EXPECT_EQ(result.grid.rows.size(), 8u);
-    EXPECT_EQ(result.grid.rows[5][1], "-0.385");  // the lowest point of the surface
+    EXPECT_EQ(result.grid.rows[5][1], "-0.383");  // the trough η(π), H below the crest
     EXPECT_TRUE(log.empty());
 }
 
