@@ -29,6 +29,12 @@ std::string cm(double metres, const char* pattern) {
     return formatPattern(metres * 100, pattern);
 }
 
+// The typed text of a length (or speed) the lines show in cm (cm/s) by pattern: the value in m
+// (m/s) with the same resolution, two decimals more.
+std::string metresOfCm(double metres, const char* cmPattern) {
+    return formatPattern(metres, std::string(cmPattern) + "00");
+}
+
 void criticalDepth(const SedimentInputs& in, const CoefficientSet& c, SedimentResult& r) {
     const double H0 = number(in, &SedimentInputs::height);
     const double T = number(in, &SedimentInputs::period);
@@ -67,19 +73,19 @@ void sandMovement(const SedimentInputs& in, const CoefficientSet& c, SedimentRes
     const std::string a = cm(v.A, "0.00");
     switch (s.method) {
         case ExcursionMethod::Sinusoidal:
-            addValue(r, "semi_excursion", "軌道振幅 A", v.A, "m", a);
-            addValue(r, "velocity_amplitude", "Um", v.Um, "m/s", cm(v.Um, "0.00"));
+            addValue(r, "semi_excursion", "軌道振幅 A", v.A, "m", metresOfCm(v.A, "0.00"));
+            addValue(r, "velocity_amplitude", "Um", v.Um, "m/s", metresOfCm(v.Um, "0.00"));
             r.lines.push_back("軌道振幅 A = " + a + " cm" + ", " + "Um = " + cm(v.Um, "0.00") +
                               " cm/s");
             break;
         case ExcursionMethod::Irregular:
-            addValue(r, "semi_excursion", "軌道振幅 Arms", v.A, "m", a);
-            addValue(r, "significant_velocity", "Us", v.Us, "m/s", cm(v.Us, "0.00"));
+            addValue(r, "semi_excursion", "軌道振幅 Arms", v.A, "m", metresOfCm(v.A, "0.00"));
+            addValue(r, "significant_velocity", "Us", v.Us, "m/s", metresOfCm(v.Us, "0.00"));
             r.lines.push_back("軌道振幅 Arms = " + a + " cm" + ", " + "Us = " + cm(v.Us, "0.00") +
                               " cm/s");
             break;
         case ExcursionMethod::Given:
-            addValue(r, "semi_excursion", "軌道振幅 A", v.A, "m", a);
+            addValue(r, "semi_excursion", "軌道振幅 A", v.A, "m", metresOfCm(v.A, "0.00"));
             r.lines.push_back("軌道振幅 A = " + a + " cm");
             break;
     }
@@ -120,13 +126,13 @@ void sandMovement(const SedimentInputs& in, const CoefficientSet& c, SedimentRes
     } else {
         const std::string amplitude = cm(v.As, "0.0");
         addValue(r, "mobility_number", "Ψs", v.psi, "", psi);
-        addValue(r, "significant_semi_excursion", "As", v.As, "m", amplitude);
+        addValue(r, "significant_semi_excursion", "As", v.As, "m", metresOfCm(v.As, "0.0"));
         r.lines.push_back("  Mobility number Ψs = " + psi + ", " + "As = " + amplitude + " cm" +
                           " ⇒ ");
     }
     const auto ripple = [&](const char* key, const char* label, double value) {
         const std::string text = cm(std::abs(value), "0.0");
-        r.addLineValue({key, label, std::abs(value), "m", text},
+        r.addLineValue({key, label, std::abs(value), "m", metresOfCm(std::abs(value), "0.0")},
                        std::string("  ") + label + " = " + text + " cm" +
                            (value < 0 ? " (公式の適用範囲外)" : ""));
     };

@@ -16,16 +16,24 @@ const char* depthClass(double hOverL) {
 
 namespace {
 
-ResultValue row(const char* key, const char* label, double value, const char* unit, int width = 15,
-                const std::string& suffix = {}) {
-    return {key, label, value, unit, formatFixed(value, width, 3) + suffix};
+ResultValue row(const char* key, const char* label, double value, const char* unit,
+                int width = 15) {
+    return {key, label, value, unit, formatFixed(value, width, 3)};
+}
+
+// L/h: the grid row carries the depth class after the number; the typed text is the number.
+void addRelativeWavelength(CalculationResult& r, double LOverH, const std::string& depthText) {
+    ResultValue v = row("relative_wavelength", "L/h", LOverH, "");
+    finite(v.value);
+    r.grid.addRow({v.label, v.text + depthText});
+    r.values.push_back(std::move(v));
 }
 
 }  // namespace
 
 void addLinearWaveRows(const LinearWaveValues& v, double h, CalculationResult& r) {
     r.addGridValue(row("wavelength", "波長 L (m)", v.L, "m"));
-    r.addGridValue(row("relative_wavelength", "L/h", v.L / h, "", 15, depthClass(h / v.L)));
+    addRelativeWavelength(r, v.L / h, depthClass(h / v.L));
     r.addGridValue(row("celerity", "波速 C (m/s)", v.C, "m/s"));
     r.addGridValue(row("group_velocity", "群速度 Cg (m/s)", v.Cg, "m/s"));
     r.addGridValue(row("shoaling_coefficient", "浅水係数 Ks", v.Ks, ""));
@@ -42,7 +50,7 @@ void addSteadyWaveRows(WaveTheory theory, const SteadyWaveOutputs& out, double d
     const bool stokes = theory == WaveTheory::Stokes;
     const std::string depthText = theory == WaveTheory::Fourier ? depthClass(d / out.L) : "";
     r.addGridValue(row("wavelength", stokes ? "波長L (m)" : "波長 L (m)", out.L, "m"));
-    r.addGridValue(row("relative_wavelength", "L/h", out.L / d, "", 15, depthText));
+    addRelativeWavelength(r, out.L / d, depthText);
     r.addGridValue(row("celerity", stokes ? "波速C (m/s)" : "波速 C (m/s)", out.C, "m/s"));
     r.addGridValue(row("crest_elevation", "最高水面変位ηmax (m)", out.eta_max, "m"));
     r.addGridValue(row("trough_elevation", "最低水面変位ηmin (m)", out.eta_min, "m"));
