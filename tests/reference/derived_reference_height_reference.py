@@ -10,6 +10,7 @@ it is, not its three-decimal display.
             H̃1²·γ(1 + 2/k1, t) + H̃2²·(γ(1 + 2/k2, 20) − γ(1 + 2/k2, t)) = 1,
             H̃2 = xtr^(1 − k1/k2)·H̃1^(k1/k2), t = (xtr/H̃1)^k1; Hc = H2·(−ln Pr)^(1/k2) when
             that exceeds Htr, else H1·(−ln Pr)^(1/k1); H = mean of the density above Hc.
+Battjes-Groenendijk from Hs (Hm0) goes through the distribution's own relation, ηrms = Hm0/4.
 Run: python3 derived_reference_height_reference.py > derived_reference_height_reference.txt
 """
 from mpmath import mp, mpf, exp, sqrt, log, gamma, gammainc, quad, erfc, pi, findroot, inf
@@ -76,4 +77,9 @@ if __name__ == "__main__":
     for eta, h, slope, pr in [("0.5", "4", "0.01", "0.02")]:
         hrms = bg_hrms(mpf(eta), mpf(h))
         print(eta, h, slope, pr, mp.nstr(hrms, 17),
+              *(mp.nstr(v, 17) for v in battjes_groenendijk(hrms, mpf(h), mpf(slope), mpf(pr))))
+    print("# Battjes-Groenendijk from Hm0 (eta = Hm0/4): Hm0 h slope Pr Hrms Htr Hc H")
+    for hm0, h, slope, pr in [("2", "4", "0.01", "0.02"), ("1.5", "6", "0.02", "0.1")]:
+        hrms = bg_hrms(mpf(hm0) / 4, mpf(h))
+        print(hm0, h, slope, pr, mp.nstr(hrms, 17),
               *(mp.nstr(v, 17) for v in battjes_groenendijk(hrms, mpf(h), mpf(slope), mpf(pr))))

@@ -60,7 +60,8 @@ std::optional<double> derivedHrms(const Inputs& in, double g) {
                           deepWaterLength(value(in.tmean), g));
 }
 
-// Hrms from the reference field: as entered, Hs/1.4157, or the relation from ηrms.
+// Hrms from the reference field: as entered, Hs/1.4157 (Battjes-Groenendijk: its relation from
+// ηrms = Hs/4), or the relation from ηrms.
 double referenceHrms(const Inputs& in, double g) {
     double Hrms = 0;
     switch (in.reference) {
@@ -68,7 +69,16 @@ double referenceHrms(const Inputs& in, double g) {
             Hrms = number(in, &Inputs::standard);
             break;
         case ReferenceHeight::Hs:
-            Hrms = number(in, &Inputs::standard) / kHsOverHrms;
+            // Battjes-Groenendijk's Hrms is that of its own relation from ηrms = Hm0/4 (the
+            // Rayleigh ratio gave H2% 2.333 m for 2.509 m at Hm0 2, h 4, tanβ 0.01).
+            if (in.distribution == HeightDistribution::BattjesGroenendijk) {
+                const double Hm0 = number(in, &Inputs::standard);
+                Hrms =
+                    HrmsFromEtaRms(Hm0 / 4, positiveDepth(in), EtaRmsRelation::BattjesGroenendijk)
+                        .value_or(0.0);
+            } else {
+                Hrms = number(in, &Inputs::standard) / kHsOverHrms;
+            }
             break;
         case ReferenceHeight::EtaRms: {
             number(in, &Inputs::standard);

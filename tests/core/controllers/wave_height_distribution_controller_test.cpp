@@ -288,6 +288,33 @@ TEST(WaveHeightDistribution, DerivedHrmsIsUsedUnrounded) {
     }
 }
 
+// Battjes-Groenendijk from Hs (Hm0) converts through its own relation, ηrms = Hm0/4, as
+// nagiro-cli --reference hs asks. Heights from derived_reference_height_reference.py.
+TEST(WaveHeightDistribution, BattjesGroenendijkFromHsUsesItsOwnRelation) {
+    const struct {
+        const char *Hm0, *depth, *slope, *Pr;
+        double Hc, H;
+    } cases[] = {
+        // Was H2% = 2.333 m through Hrms = Hm0/1.4157.
+        {"2", "4", "0.01", "0.02", 2.5094022201549061, 2.6637012669867074},
+        {"1.5", "6", "0.02", "0.1", 1.6464458199170184, 1.9517704306325973},
+    };
+    for (const auto& c : cases) {
+        WaveHeightDistributionForm f;
+        f.selectDistribution(HeightDistribution::BattjesGroenendijk);
+        f.setReference(ReferenceHeight::Hs);
+        Inputs& in = f.inputs();
+        in.standard = c.Hm0;
+        in.depth = c.depth;
+        in.slope = c.slope;
+        in.probability = c.Pr;
+        const Outcome r = run(in);
+        ASSERT_EQ(r.result.failure, "") << c.Hm0;
+        EXPECT_NEAR(r.result.Hc, c.Hc, 1e-8 * c.Hc) << c.Hm0;
+        EXPECT_NEAR(r.result.H, c.H, 1e-8 * c.H) << c.Hm0;
+    }
+}
+
 TEST(WaveHeightDistribution, NoGraphLeavesTheChart) {
     const Outcome r = run(Inputs{}, false, false);
     ASSERT_EQ(r.result.failure, "");
