@@ -4,7 +4,6 @@
 #include <numbers>
 #include <vector>
 
-#include "breaking/breaker_formulas.h"
 #include "common/field_parse.h"
 #include "distributions/composite_weibull.h"
 #include "distributions/wave_height_distributions.h"
@@ -194,9 +193,11 @@ Outcome goda(const Inputs& in, const CoefficientSet& c, int sections, double Pr,
         throw e;
     }
     const double L0 = deepWaterLength(Ts, c.Gravity);
-    const double K = GodaBreakerSlopeFactor(slope, c);
-    const double Hb =
-        kGodaBreakerCoefficient * L0 * (1.0 - std::exp(K * std::numbers::pi * h / L0));
+    // The offshore Hrms0 is checked against the breaker height offshore, 0.12·L0 (the limit of
+    // 0.12·L0·(1 − exp(K·π·h/L0)) in deep water, K < 0): the local height at h was compared
+    // with it, refusing sea states the model transforms (Hs0 4 m, T 12 s at h 3 m, tanβ 1/200,
+    // where H1/3 is 2.107 m). Breaking at h is the model's own business.
+    const double Hb = kGodaBreakerCoefficient * L0;
     if (Hs0 / kHsOverHrms > Hb)
         throw CalcError("rms波高が砕波限界波高(" + formatPattern(Hb, "0.00 m") +
                         ")を超えることはあり得ません。");

@@ -178,19 +178,40 @@ TEST(WaveHeightDistribution, GodaAtTheDefaults) {
     EXPECT_EQ(r.result.chart.title.lines[0], "Wave Height Distribution by Goda Model");
 }
 
-TEST(WaveHeightDistribution, GodaBeyondTheBreakerHeight) {
-    Inputs in;
-    in.distribution = HeightDistribution::Goda;
-    in.standard = "10";
-    in.depth = "2";
-    const double L0 = 9.80665 * 64 / (2 * std::numbers::pi);
-    const double K = -1.5 * (1 + 15 * std::pow(0.02, 4.0 / 3));
-    const double Hb = 0.12 * L0 * (1 - std::exp(K * std::numbers::pi * 2 / L0));
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f m", Hb);
-    const Outcome r = run(in);
-    EXPECT_EQ(r.result.failure,
-              std::string("rms波高が砕波限界波高(") + text + ")を超えることはあり得ません。");
+// The offshore Hrms0 = Hs0/1.4157 is refused above the offshore breaker height 0.12·L0 only;
+// the breaker height at the site's depth refused sea states Goda's model transforms (Hs0 4 m,
+// T 12 s at h 3 m, where the shoaling tool gives H1/3 = 2.107 m).
+TEST(WaveHeightDistribution, GodaRefusesOnlyAnOffshoreHeightAboveTheOffshoreLimit) {
+    const struct {
+        const char *Hs0, *T, *depth, *slope;
+        bool refused;
+    } cases[] = {
+        {"4", "12", "3", "0.005", false},   // 0.12·L0 = 26.97 m; at h 3 m 1.66 m refused it
+        {"4.2", "4", "3", "0.005", false},  // Hrms0 2.967 m below 0.12·L0 = 2.997 m
+        {"4.3", "4", "3", "0.005", true},   // 3.037 m above it
+        {"18", "8", "2", "0.02", true},     // 12.71 m above 11.99 m
+        {"10", "8", "2", "0.02", false},    // 7.06 m: refused at h 2 m before
+    };
+    for (const auto& c : cases) {
+        Inputs in;
+        in.distribution = HeightDistribution::Goda;
+        in.standard = c.Hs0;
+        in.t0 = c.T;
+        in.depth = c.depth;
+        in.slope = c.slope;
+        const Outcome r = run(in);
+        const double T = std::stod(c.T);
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f m", 0.12 * 9.80665 * T * T / (2 * std::numbers::pi));
+        if (c.refused) {
+            EXPECT_EQ(r.result.failure, std::string("rms波高が砕波限界波高(") + text +
+                                            ")を超えることはあり得ません。")
+                << c.Hs0;
+            continue;
+        }
+        EXPECT_EQ(r.result.failure, "") << c.Hs0;
+        EXPECT_GT(r.result.Hs, 0.0) << c.Hs0;
+    }
 }
 
 TEST(WaveHeightDistribution, BattjesGroenendijkAboveTheTransitionIsRayleigh) {
