@@ -43,7 +43,8 @@ void addWavesCommand(CLI::App& app, CliContext& context, Streams streams) {
         "Hmean, their periods, Hrms and the number of waves");
     addInputOptions<WaveAnalysisInputs>(cmd, in, kWaveAnalysisTextInputs, kWaveAnalysisChoices);
     // FILE and --item are required of a single run; a batch gives them in its rows.
-    cmd->add_option("FILE", in.file, "time-series file (.sdf or .tsd), as --file");
+    cmd->add_option("FILE", in.file, "time-series file (.sdf or .tsd), as --file")
+        ->type_name("FILE");
     cmd->add_flag("--down-crossing", in.downCrossing, "the same as --crossing down");
     cmd->add_option("--band", opt->band,
                     "band-pass filter first, keeping the frequencies F1 to F2 (Hz) and the mean")

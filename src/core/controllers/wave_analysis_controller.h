@@ -41,23 +41,26 @@ inline constexpr std::array<const char*, 2> kZeroCrossNames = {"up", "down"};
 
 // Labels and design names of the wave-train tool's controls; only the file is kept in its
 // settings section so far (the tool keeps the item as an index from 0 and the zero level
-// without "mean").
+// without "mean"). The item and the burst are checked against the header (readRecordIndex:
+// 1 to the count), the band by its own rule, both naming the input.
 inline const TextInput<WaveAnalysisInputs> kWaveAnalysisTextInputs[] = {
     {"file", "ファイル：", "EditFLeta", "Source data file", "",
-     "time-series file (.sdf or .tsd); FILE may stand without --file", &WaveAnalysisInputs::file},
+     "time-series file (.sdf or .tsd); FILE may stand without --file", &WaveAnalysisInputs::file,
+     InputKind::File},
     {"item", "項目：", "ComboBoxEtaItem", nullptr, "",
-     "interval item, counted from 1 as the header's No.", &WaveAnalysisInputs::item},
+     "interval item, counted from 1 as the header's No.", &WaveAnalysisInputs::item,
+     InputKind::Integer, range(ge(1))},
     {"burst", "", "ScrollBarBurstID", nullptr, "", "burst, counted from 1",
-     &WaveAnalysisInputs::burst},
+     &WaveAnalysisInputs::burst, InputKind::Integer, range(ge(1))},
     {"zero-level", "基準値：", "EditZeroLevel", nullptr, "",
      "reference level in the item's unit, or \"mean\" for the mean of the burst",
      &WaveAnalysisInputs::zeroLevel},
     {"low-frequency", "低域遮断周波数(Hz)：", "EditEtaLowFreq", nullptr, "Hz",
      "band-pass filter: lowest frequency kept F1 (Hz), with --high-frequency",
-     &WaveAnalysisInputs::lowFrequency},
+     &WaveAnalysisInputs::lowFrequency, InputKind::Number},
     {"high-frequency", "高域遮断周波数(Hz)：", "EditEtaHighFreq", nullptr, "Hz",
      "band-pass filter: highest frequency kept F2 (Hz), with --low-frequency",
-     &WaveAnalysisInputs::highFrequency},
+     &WaveAnalysisInputs::highFrequency, InputKind::Number},
 };
 
 inline const ChoiceInput<WaveAnalysisInputs> kWaveAnalysisChoices[] = {
