@@ -155,22 +155,36 @@ void runLinear(TheoryColumn& col, const WaveCase& w, const CoefficientSet& coeff
     });
 }
 
-void runStokes(TheoryColumn& col, const WaveCase& w, double Ur, int definition,
+// The fifth-order series lose the wave's shape near its limiting height even inside their
+// Ursell range: beyond kSeriesHeightRatioLimit they are out of range.
+void capByHeightRatio(TheoryColumn& col) {
+    if (col.heightRatio > kSeriesHeightRatioLimit && col.heightRatio <= 1.0) {
+        col.verdict = Verdict::OutOfRange;
+        col.reasons.push_back(
+            "砕波限界に近すぎます(H/Hmax = " + formatFixed(col.heightRatio, 15, 3) + " > " +
+            formatShortest(kSeriesHeightRatioLimit) + ")");
+    }
+}
+
+void runStokes(TheoryColumn& col, const WaveCase& w, int definition,
                const WaveGraphSettings& settings) {
     const StokesWave wave = CalStokesWave(definition, w.d, w.T, w.H, w.z, w.g);
     col.outputs = wave.outputs;
     judgeSolved(col, w);
-    if (Ur > w.limitUr) {
+    // The Ursell number of the theory's own wavelength: at d 10, T 8, H 6.7 m linear theory's
+    // 33.7 kept the wave in the Stokes range, its own 42.2 does not.
+    if (col.ursell > w.limitUr) {
         col.verdict = Verdict::OutOfRange;
-        col.reasons.push_back(ursellText(Ur) + " > " + formatShortest(w.limitUr) +
+        col.reasons.push_back(ursellText(col.ursell) + " > " + formatShortest(w.limitUr) +
                               "(クノイド波適用範囲)");
     }
+    capByHeightRatio(col);
     sampleSurface(col, settings, [&](auto& s, auto& f, ChartModel& c) {
         drawStokesWaveGraph(wave, w.d, w.T, w.z, s, f, c);
     });
 }
 
-void runCnoidal(TheoryColumn& col, const WaveCase& w, double Ur, int definition,
+void runCnoidal(TheoryColumn& col, const WaveCase& w, int definition,
                 const WaveGraphSettings& settings, double& mOut) {
     double m = 0;
     {
@@ -190,12 +204,14 @@ void runCnoidal(TheoryColumn& col, const WaveCase& w, double Ur, int definition,
         col.verdict = Verdict::OutOfRange;
         col.reasons.push_back(std::move(reason));
     };
-    if (Ur <= w.limitUr)
-        outOfRange(ursellText(Ur) + " <= " + formatShortest(w.limitUr) + "(ストークス波適用範囲)");
+    if (col.ursell <= w.limitUr)
+        outOfRange(ursellText(col.ursell) + " <= " + formatShortest(w.limitUr) +
+                   "(ストークス波適用範囲)");
     if (m < kCnoidalLowestAdvisedM)
         outOfRange("m = " + formatFixed(m, 15, 3) + " < 0.5");
     if (w.H / w.d > kCnoidalHeightRatioLimit)
         outOfRange("H/d = " + formatFixed(w.H / w.d, 15, 3) + " > 0.55");
+    capByHeightRatio(col);
     sampleSurface(col, settings, [&](auto& s, auto& f, ChartModel& c) {
         drawCnoidalWaveGraph(wave, w.T, w.H, w.z, s, f, c);
     });
@@ -540,9 +556,8 @@ TheoryComparisonResult runTheoryComparison(const SteadyWaveInputs& inputs,
         auto& cols = result.columns;
         const int definition = inputs.stokesApproximation;
         attempt(cols[0], [&] { runLinear(cols[0], w, coefficients, settings); });
-        attempt(cols[1], [&] { runStokes(cols[1], w, status.Ur, definition, settings); });
-        attempt(cols[2],
-                [&] { runCnoidal(cols[2], w, status.Ur, definition, settings, result.cnoidalM); });
+        attempt(cols[1], [&] { runStokes(cols[1], w, definition, settings); });
+        attempt(cols[2], [&] { runCnoidal(cols[2], w, definition, settings, result.cnoidalM); });
         attempt(cols[3], [&] {
             checkFourierOrder(order);
             runFourier(cols[3], w, order, settings, result.warnings);

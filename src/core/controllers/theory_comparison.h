@@ -4,16 +4,17 @@
 // Le Méhauté (1976) diagram. The theories run silently (no questions); a theory that cannot be
 // solved is reported, never shown with numbers.
 //   d  depth (m) > 0;  T  period (s) > 0;  H  wave height (m) > 0;  z  height above the bed (m)
-//   Ur = H·L²/d³  Ursell number; the verdicts take L of linear theory (the status bar's Ur),
-//                 the table shows each theory's own
+//   Ur = H·L²/d³  Ursell number; the table and the verdicts take each theory's own L (the
+//                 status bar's Ur, of linear theory's L, chooses the recommended theory)
 //   Hmax = d·WaveBreakingLimit(L/d)  limiting height at the theory's own wavelength (m)
 //   r2   second-order crest correction of Stokes theory relative to H/2:
 //        (kH/8)·cosh kd·(2 + cosh 2kd)/sinh³ kd; kH/4 in deep water, 3Ur/(32π²) in shallow
 //        water, so one number measures the nonlinearity across the whole diagram
 // Ranges of validity:
 //   linear   r2 <= kLinearCrestCorrectionLimit
-//   Stokes   Ur <= UrsellLimitCnoidal (the status bar's "ストークス波適用範囲"), converged
-//   cnoidal  Ur >  UrsellLimitCnoidal, m >= 1/2, H/d <= 0.55, a root of the celerity residual
+//   Stokes   Ur <= UrsellLimitCnoidal, H/Hmax <= kSeriesHeightRatioLimit
+//   cnoidal  Ur >  UrsellLimitCnoidal, m >= 1/2, H/d <= 0.55, H/Hmax <= kSeriesHeightRatioLimit,
+//            a root of the celerity residual
 //   Fourier  converged (below its own limiting height)
 // and for every theory H <= Hmax and the physical checks of waveDefects.
 
@@ -46,6 +47,11 @@ inline constexpr double kLinearCrestCorrectionLimit = 0.05;
 inline constexpr double kCelerityDeviationLimit = 0.5;
 // Cnoidal theory is used beyond this relative height only with a question on the tab.
 inline constexpr double kCnoidalHeightRatioLimit = 0.55;
+// Above this H/Hmax the fifth-order Stokes and cnoidal series are out of range. Against the
+// Fourier method (N 20) the Stokes trough velocity Umin is within 11 % up to H/Hmax 0.7 at
+// d/T of 10/8, 5/6, 20/10 and 50/6 (m/s), but 13 to 24 % off at 0.8 and 56 % at 0.99
+// (d 10, T 8, H 6.7 m); crest elevations follow the same way at a smaller scale.
+inline constexpr double kSeriesHeightRatioLimit = 0.7;
 
 // Celerity of linear theory (m/s) for period T (s), depth d (m), gravity g (m/s²).
 double linearCelerity(double T, double d, double g);

@@ -87,10 +87,10 @@ TEST_P(DiagramTable, VerdictsAndRecommendationFollowTheRegions) {
     }
     // Stokes and cnoidal theory never both apply: the Ursell limit divides them.
     EXPECT_FALSE(r.columns[1].verdict == In && r.columns[2].verdict == In);
-    // The Ursell verdict is the status bar's.
+    // The Ursell verdict takes the theory's own wavelength.
     if (r.columns[1].solved) {
         EXPECT_EQ(mentions(r.columns[1], "クノイド波適用範囲"),
-                  r.ursell > coefficients.UrsellLimitCnoidal);
+                  r.columns[1].ursell > coefficients.UrsellLimitCnoidal);
     }
 }
 
@@ -98,12 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Waves, DiagramTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TheoryComparison, UrsellLimitOfTheCoefficientSetMovesTheStokesCnoidalBorder) {
-    // The defaults have Ur = 15.07: Stokes range at the limit 40, cnoidal range at 10.
+    // The defaults have Ur = 15.07 (Stokes theory's own 16.08): Stokes range at the limit 40,
+    // cnoidal range at 10.
     CoefficientSet coefficients;
     coefficients.UrsellLimitCnoidal = 10;
     const TheoryComparisonResult r = runTheoryComparison(wave("10", "8", "3"), coefficients);
     EXPECT_EQ(r.columns[1].verdict, Out);
-    EXPECT_TRUE(mentions(r.columns[1], "Ur = 15.1 > 10"));
+    EXPECT_TRUE(mentions(r.columns[1], "Ur = 16.1 > 10"));
     // Still m < 1/2: cnoidal theory stays out of range for that reason alone.
     EXPECT_EQ(r.columns[2].verdict, Out);
     EXPECT_TRUE(mentions(r.columns[2], "< 0.5"));
