@@ -86,6 +86,7 @@ struct ChartSeries {
     int markerSize = 4;  // pixels, >= 1
     ChartColor markerColor = kChartRed;
     bool markerHollow = false;  // true: white inside
+    bool filled = false;        // drawn as an area in `color` down to the bottom of its axis
 
     void add(double px, double py) {
         x.push_back(px);

@@ -133,4 +133,15 @@ void ReplacementFile::commit() {
     temp_.clear();
 }
 
+void writeWholeFile(const std::string& path, std::string_view bytes) {
+    ReplacementFile file(path);
+    std::FILE* f = std::fopen(file.tempPath().c_str(), "wb");
+    const bool written =
+        f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool closed = f != nullptr && std::fclose(f) == 0;
+    if (!written || !closed)
+        throw CalcError(msg::fill(msg::kCannotWrite, path));
+    file.commit();
+}
+
 }  // namespace nagiro

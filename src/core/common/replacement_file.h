@@ -17,6 +17,7 @@
 //   a process that no longer runs (a kill, a power cut) are removed by the next replacement.
 
 #include <string>
+#include <string_view>
 
 namespace nagiro {
 
@@ -44,6 +45,10 @@ class ReplacementFile {
     std::string resolved_;
     std::string temp_;
 };
+
+// Writes bytes as the whole new content of path in one replacement; throws
+// "<path> に書き込めません" when it cannot.
+void writeWholeFile(const std::string& path, std::string_view bytes);
 
 // The temporary files of target that a process which no longer runs left behind.
 void removeStaleTemporaries(const std::string& resolvedTarget);

@@ -9,6 +9,7 @@
 #include "common/calc_error.h"
 #include "common/csv_field.h"
 #include "common/field_parse.h"
+#include "common/replacement_file.h"
 
 namespace nagiro {
 
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kTooFewPoints =
     "データ数が足りません。\n最初の行には項目名を入れます。離岸距離と水深は\n２行目から入力します。"
     "このとき、必ず\"0,0\"の汀線データ\nを最初につけて岸から沖の順番に入力します。";
+constexpr const char* kTooManyPoints = "断面データは1000地点までです。";
 constexpr const char* kDecreasing =
     "第１列目の離岸距離データは小さい方から\n大きい方に入力して下さい。";
 
@@ -91,7 +93,7 @@ ProfilePoints readProfileText(std::string_view text, int distanceColumn, int dep
     return p;
 }
 
-ProfilePoints loadProfileFile(const std::string& path, int distanceColumn, int depthColumn) {
+std::string readProfileFileText(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw CalcError("指定したファイルが見つかりません。");
@@ -106,7 +108,61 @@ ProfilePoints loadProfileFile(const std::string& path, int distanceColumn, int d
     } catch (const std::ios_base::failure&) {
         throw CalcError("指定したファイルが読めません。");
     }
-    return readProfileText(text, distanceColumn, depthColumn);
+    return text;
+}
+
+ProfilePoints loadProfileFile(const std::string& path, int distanceColumn, int depthColumn) {
+    return readProfileText(readProfileFileText(path), distanceColumn, depthColumn);
+}
+
+std::vector<ProfileGridRow> readProfileGrid(std::string_view text) {
+    std::vector<ProfileGridRow> rows;
+    for (std::string_view line : linesOf(text)) {
+        if (line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        if (rows.size() > static_cast<size_t>(kMaxProfilePoints))
+            throw CalcError(kTooManyPoints);
+        rows.push_back({CsvField(line, 0), CsvField(line, 1)});
+    }
+    return rows;
+}
+
+void checkProfileGrid(const std::vector<ProfileGridRow>& rows) {
+    if (rows.size() > static_cast<size_t>(kMaxProfilePoints) + 1)
+        throw CalcError(kTooManyPoints);
+    if (rows.size() < 3)
+        throw CalcError("入力地点数は2以上にして下さい。");
+    double previous = 0;
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::string no = "No. " + std::to_string(r) + " の";
+        double values[2] = {};
+        for (size_t c = 0; c < 2; ++c) {
+            const std::string& cell = rows[r][c];
+            const std::string name = std::string(kProfileEditorTitles[c]);
+            if (cell.find_first_not_of(" \t") == std::string::npos)
+                throw CalcError(no + name + "が入力されていません。");
+            try {
+                values[c] = readFloat(cell);
+            } catch (const CalcError&) {
+                throw CalcError(no + name + "が数ではありません：'" + cell + "'");
+            }
+        }
+        if (values[0] < previous)
+            throw CalcError(no + "距岸距離が前の地点より小さくなっています。\n" + kDecreasing);
+        previous = values[0];
+    }
+}
+
+std::string profileGridText(const std::vector<ProfileGridRow>& rows) {
+    std::string text;
+    for (const ProfileGridRow& row : rows)
+        text += row[0] + "," + row[1] + "\r\n";
+    return text;
+}
+
+void saveProfileGrid(const std::string& path, const std::vector<ProfileGridRow>& rows) {
+    checkProfileGrid(rows);
+    writeWholeFile(path, profileGridText(rows));
 }
 
 }  // namespace nagiro
