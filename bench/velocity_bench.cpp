@@ -22,7 +22,7 @@ void BM_SoulsbyKeptTable(benchmark::State& state) {
     const SoulsbyModel model(standardSet());
     double h = 10;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(model({h, 2, 8.4}).Urms);
+        benchmark::DoNotOptimize(model(spectralSea(h, 2, 8.4)).Urms);
         h = h > 2 ? h - 0.01 : 10;  // a march: a new depth every call
     }
 }
@@ -30,7 +30,7 @@ BENCHMARK(BM_SoulsbyKeptTable)->Unit(benchmark::kMicrosecond);
 
 void BM_SoulsbyGeneralModel(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SoulsbyGeneralModel(10, 2, 8.4, standardSet()).Urms);
+        benchmark::DoNotOptimize(SoulsbyGeneralModel(spectralSea(10, 2, 8.4), standardSet()).Urms);
 }
 BENCHMARK(BM_SoulsbyGeneralModel)->Unit(benchmark::kMicrosecond);
 
@@ -45,7 +45,7 @@ AbreuInputs defaults(const WaveformParameters& w, int n) {
 }
 
 WaveformParameters elfrinkAtDefaults() {
-    return *ElfrinkModel_Rev2(10, 2, 8, 0, true, standardSet());
+    return *ElfrinkModel_Rev2({.depth = 10, .height = 2, .period = 8}, true, standardSet());
 }
 
 void BM_AbreuCrestTime(benchmark::State& state) {

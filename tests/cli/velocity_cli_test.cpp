@@ -33,12 +33,14 @@ const CoefficientSet& standardSet() {
 TEST(CliVelocity, EveryModelPrintsTheFunctionsNumbers) {
     const CoefficientSet& c = standardSet();
     EXPECT_EQ(jsonValue(runJson({"velocity", "--model", "airy"}), "airy_amplitude"),
-              Ubmax_Airy(2, 10, 8, c));
-    const MonocroWaveResult m = MonocroWave(10, 2, 8, 0.02, c);
+              Ubmax_Airy({.depth = 10, .height = 2, .period = 8}, c));
+    const MonocroWaveResult m =
+        MonocroWave({.depth = 10, .height = 2, .period = 8, .slope = 0.02}, c);
     EXPECT_EQ(jsonValue(runJson({"velocity", "--model", "isobe-horikawa", "--slope", "0.02"}),
                         "onshore_max_velocity"),
               m.Umax);
-    const auto w = AiryElfrinkModel(6, 1.5, 9, 0.03, false, c);
+    const auto w =
+        AiryElfrinkModel({.depth = 6, .height = 1.5, .period = 9, .slope = 0.03}, false, c);
     ASSERT_TRUE(w);
     const nlohmann::json j =
         runJson({"velocity", "--depth", "6", "--height", "1.5", "--period", "9", "--slope", "0.03",

@@ -99,7 +99,7 @@ SandMovementValues CalculateSandMovement(const SandMovementInputs& in,
             v.k = WaveNumber(Tp, v.h, g);
             const double omega = 2 * kPi / Tp;
             v.Us = in.basis == IrregularVelocityBasis::SpectralUrms
-                       ? SoulsbyGeneralModel(v.h, v.H, Tp, coefficients).Us
+                       ? SoulsbyGeneralModel(spectralSea(v.h, v.H, Tp), coefficients).Us
                        : omega * v.H / (2 * std::sinh(v.k * v.h));
             v.Um = v.Us / std::sqrt(2.0);
             v.A = v.Um / omega;

@@ -49,7 +49,8 @@ double CoshOverSinh(double kz, double kh) {
     return std::cosh(kz) / std::sinh(kh);
 }
 
-double Ubmax_Airy(double H, double h, double T, const CoefficientSet& c) {
+double Ubmax_Airy(const WaveAtSite& wave, const CoefficientSet& c) {
+    const double H = wave.height, h = wave.depth, T = wave.period;
     const double k = WaveNumber(T, h, c.Gravity);
     return finite(kPi * H / T * InverseSinh(k * h));
 }
@@ -108,7 +109,8 @@ double EquivalentDeepWaterHeight(double H, double T, double h, double g) {
 
 }  // namespace
 
-MonocroWaveResult MonocroWave(double h, double H, double T, double m, const CoefficientSet& c) {
+MonocroWaveResult MonocroWave(const WaveAtSite& wave, const CoefficientSet& c) {
+    const double h = wave.depth, H = wave.height, T = wave.period, m = wave.slope;
     const double g = c.Gravity;
     const double L0 = g * T * T / (2 * kPi);
     const double k = WaveNumber(T, h, g);
@@ -168,8 +170,8 @@ struct ElfrinkPhases {
     double Ua = 0, Uw = 0, R = 0, phiC = 0, phiT = 0, phiZ0 = 0, phiZ = 0, b = 0, l = 0;
 };
 
-std::optional<ElfrinkPhases> elfrinkPhases(double h, double H, double T, double m,
-                                           const CoefficientSet& c) {
+std::optional<ElfrinkPhases> elfrinkPhases(const WaveAtSite& wave, const CoefficientSet& c) {
+    const double h = wave.depth, H = wave.height, T = wave.period, m = wave.slope;
     // A fault here is the model's failure, not the calculation's: its flags do not reach the
     // caller's guard (a hidden one, such as tanh of an overflow, counts as a failure too).
     FpTrial trial;
@@ -241,9 +243,9 @@ double shiftedR(const ElfrinkPhases& p) {
 
 }  // namespace
 
-std::optional<WaveformParameters> ElfrinkModel_Rev2(double h, double H, double T, double m, bool up,
+std::optional<WaveformParameters> ElfrinkModel_Rev2(const WaveAtSite& wave, bool up,
                                                     const CoefficientSet& c) {
-    const auto p = elfrinkPhases(h, H, T, m, c);
+    const auto p = elfrinkPhases(wave, c);
     if (!p)
         return std::nullopt;
     double A, Rp, U0;
@@ -257,7 +259,7 @@ std::optional<WaveformParameters> ElfrinkModel_Rev2(double h, double H, double T
         U0 = Rp / 2;
     }
     WaveformParameters w;
-    phaseTimes(*p, T, up, w);
+    phaseTimes(*p, wave.period, up, w);
     w.Uc = 2 * Rp * A;
     w.U0 = U0 * A;
     w.UT = 2 * (1 - Rp) * A;
@@ -267,14 +269,14 @@ std::optional<WaveformParameters> ElfrinkModel_Rev2(double h, double H, double T
     return w;
 }
 
-std::optional<WaveformParameters> AiryElfrinkModel(double h, double H, double T, double m, bool up,
+std::optional<WaveformParameters> AiryElfrinkModel(const WaveAtSite& wave, bool up,
                                                    const CoefficientSet& c) {
-    const auto p = elfrinkPhases(h, H, T, m, c);
+    const auto p = elfrinkPhases(wave, c);
     if (!p)
         return std::nullopt;
     const double Rp = p->l < 1 ? shiftedR(*p) : p->R;
     WaveformParameters w;
-    phaseTimes(*p, T, up, w);
+    phaseTimes(*p, wave.period, up, w);
     w.Uc = p->Ua;
     w.UT = p->Ua * (1 / Rp - 1);
     w.U0 = 0;
@@ -284,11 +286,10 @@ std::optional<WaveformParameters> AiryElfrinkModel(double h, double H, double T,
     return w;
 }
 
-std::optional<WaveformParameters> WaveFormModel(WaveFormModelChoice model, double h, double H,
-                                                double T, double m, bool up,
-                                                const CoefficientSet& c) {
-    return model == WaveFormModelChoice::AiryElfrink ? AiryElfrinkModel(h, H, T, m, up, c)
-                                                     : ElfrinkModel_Rev2(h, H, T, m, up, c);
+std::optional<WaveformParameters> WaveFormModel(WaveFormModelChoice model, const WaveAtSite& wave,
+                                                bool up, const CoefficientSet& c) {
+    return model == WaveFormModelChoice::AiryElfrink ? AiryElfrinkModel(wave, up, c)
+                                                     : ElfrinkModel_Rev2(wave, up, c);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
-// Near-bed orbital velocity under one regular wave.
-//   H   wave height (m), > 0;  h  depth (m), > 0;  T  period (s), > 0
-//   m   bottom slope tanβ (–), >= 0 (0 = horizontal bed)
+// Near-bed orbital velocity under one regular wave. The wave comes as a WaveAtSite and is read
+// as a regular wave whatever its definitions say:
+//   H   wave.height (m), > 0;  h  wave.depth (m), > 0;  T  wave.period (s), > 0
+//   m   wave.slope, bottom slope tanβ (–), >= 0 (0 = horizontal bed)
 //   k   linear wave number (rad/m), L = 2π/k;  L0 = g·T²/(2π);  g from the coefficient set
 // Sources: Isobe & Horikawa (1981) with Shuto's (1974) nonlinear shoaling; Elfrink, Hanes &
 // Ruessink (2006) for the waveform parameters, with the linear crest of the Airy-Elfrink variant.
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "numerics/wave_at_site.h"
 #include "settings/coefficient_set.h"
 
 namespace nagiro {
@@ -25,7 +27,7 @@ double InverseSinh(double x);
 double CoshOverSinh(double kz, double kh);
 
 // Linear amplitude π·H/(T·sinh kh) (m/s).
-double Ubmax_Airy(double H, double h, double T, const CoefficientSet& coefficients);
+double Ubmax_Airy(const WaveAtSite& wave, const CoefficientSet& coefficients);
 
 struct MonocroWaveResult {
     std::vector<std::string> lines;  // the explanation, line by line
@@ -40,8 +42,7 @@ struct MonocroWaveResult {
 
 // Isobe and Horikawa's single-wave velocity with the explanatory text. Throws CalcError when
 // the shoaling coefficient does not converge or the height search runs away.
-MonocroWaveResult MonocroWave(double h, double H, double T, double m,
-                              const CoefficientSet& coefficients);
+MonocroWaveResult MonocroWave(const WaveAtSite& wave, const CoefficientSet& coefficients);
 
 // Shuto's shoaling coefficient of a wave of deep-water height H0 at depth h, as the single-wave
 // model uses it: h50 where g·H0·Ks30·T²/h² = 50, and below h50 the fixed-point iteration from
@@ -62,15 +63,13 @@ enum class WaveFormModelChoice { Elfrink2006 = 0, AiryElfrink = 1 };
 
 // Elfrink et al. (2006), rev. 2. Nothing when a step meets a floating-point fault (the square
 // root of a negative number for waves far outside the model's range, for example).
-std::optional<WaveformParameters> ElfrinkModel_Rev2(double h, double H, double T, double m,
-                                                    bool startsAtUpCrossing,
+std::optional<WaveformParameters> ElfrinkModel_Rev2(const WaveAtSite& wave, bool startsAtUpCrossing,
                                                     const CoefficientSet& coefficients);
 // The same phases with the linear crest velocity Ua and UT = Ua·(1/R′ − 1); U0 = 0.
-std::optional<WaveformParameters> AiryElfrinkModel(double h, double H, double T, double m,
-                                                   bool startsAtUpCrossing,
+std::optional<WaveformParameters> AiryElfrinkModel(const WaveAtSite& wave, bool startsAtUpCrossing,
                                                    const CoefficientSet& coefficients);
-std::optional<WaveformParameters> WaveFormModel(WaveFormModelChoice model, double h, double H,
-                                                double T, double m, bool startsAtUpCrossing,
+std::optional<WaveformParameters> WaveFormModel(WaveFormModelChoice model, const WaveAtSite& wave,
+                                                bool startsAtUpCrossing,
                                                 const CoefficientSet& coefficients);
 
 // u(t_i) at t_i = T·i/n, i = 0 … n (n >= 1): joined sinusoidal segments.

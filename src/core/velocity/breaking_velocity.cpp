@@ -73,7 +73,7 @@ BreakingPointVelocities BreakingPointVelocitiesAt(double h, double T, double m,
     v.vanDorn = VmaxAtBreakingPoint_VanDorn(h, v.Hb, 0, co);
     v.hedgesKirkgoz = VmaxAtBreakingPoint_Hedges_Kirkgoz(v.Hb, co);
     v.denny = VmaxAtBreakingPoint_Denny(v.Hb, h, co);
-    v.designManual = Ubmax_Airy(v.Hb, h, T, co);
+    v.designManual = Ubmax_Airy({.depth = h, .height = v.Hb, .period = T}, co);
     v.shishin = VmaxAtBreakingPoint_Shishin(h, co);
     return v;
 }

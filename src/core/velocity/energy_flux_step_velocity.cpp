@@ -79,7 +79,8 @@ StepVelocityFunction EnergyFluxStepVelocityFunction(const EnergyFluxVelocitySett
             v.Tzp = bg.Tzp;
             return v;
         }
-        const SoulsbyResult s = (*soulsby)({step.h + step.eta, kHsOverHrms * step.Hrms, Tp});
+        const SoulsbyResult s =
+            (*soulsby)(spectralSea(step.h + step.eta, kHsOverHrms * step.Hrms, Tp));
         switch (settings.display) {
             case EnergyFluxVelocityDisplay::Urms:
                 v.Uc = s.Urms;

@@ -20,7 +20,7 @@ struct Amplitudes {
 Amplitudes amplitudes(double Hrms, double T, double h, FrictionVelocityMethod method,
                       const SoulsbyModel& soulsby, const CoefficientSet& c) {
     if (method == FrictionVelocityMethod::spectrumMean) {
-        const double Urms = soulsby({h, std::sqrt(2.0) * Hrms, T}).Urms;
+        const double Urms = soulsby(spectralSea(h, std::sqrt(2.0) * Hrms, T)).Urms;
         return {std::sqrt(2.0) * Urms, ExcursionAmplitude(h, Hrms, T, c)};
     }
     const double kh = WaveNumber(T, h, c.Gravity) * h;

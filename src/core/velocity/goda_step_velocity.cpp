@@ -82,7 +82,7 @@ double modifiedFourierBreakingVelocity(const GodaVelocitySettings& s, const Step
         Ub = std::max(Ub, wave->Umax);
         found = true;
     }
-    return found ? Ub : Ubmax_Airy(w.Hb, w.h, w.T, c);
+    return found ? Ub : Ubmax_Airy({.depth = w.h, .height = w.Hb, .period = w.T}, c);
 }
 
 double breakingPointVelocity(const GodaVelocitySettings& s, const StepWave& w,
@@ -95,7 +95,7 @@ double breakingPointVelocity(const GodaVelocitySettings& s, const StepWave& w,
         case BreakerVelocityChoice::shishin:
             return VmaxAtBreakingPoint_Shishin(w.h, c);
         case BreakerVelocityChoice::linear:
-            return Ubmax_Airy(w.H, w.h, w.T, c);
+            return Ubmax_Airy({.depth = w.h, .height = w.H, .period = w.T}, c);
         case BreakerVelocityChoice::modifiedFourier:
             return modifiedFourierBreakingVelocity(s, w, c);
     }
@@ -156,8 +156,9 @@ StepVelocity isobeHorikawa(const StepWave& w, double slope, double Ub, double rl
                            const CoefficientSet& c) {
     if (w.H / w.h > rlim)
         return breaking(Ub, VelocitySource::breakingRule);
-    const std::optional<MonocroWaveResult> r =
-        attempt([&] { return MonocroWave(w.h, w.H, w.T, slope, c); });
+    const std::optional<MonocroWaveResult> r = attempt([&] {
+        return MonocroWave({.depth = w.h, .height = w.H, .period = w.T, .slope = slope}, c);
+    });
     if (!r)
         return breaking(Ub, VelocitySource::fallback);
     StepVelocity v;
@@ -169,8 +170,10 @@ StepVelocity isobeHorikawa(const StepWave& w, double slope, double Ub, double rl
 
 StepVelocity elfrink(const GodaVelocitySettings& s, const StepWave& w, double slope, double Ub,
                      const CoefficientSet& c) {
-    const std::optional<std::optional<WaveformParameters>> p =
-        attempt([&] { return ElfrinkModel_Rev2(w.h, w.H, w.T, slope, s.startsAtUpCrossing, c); });
+    const std::optional<std::optional<WaveformParameters>> p = attempt([&] {
+        return ElfrinkModel_Rev2({.depth = w.h, .height = w.H, .period = w.T, .slope = slope},
+                                 s.startsAtUpCrossing, c);
+    });
     if (!p || !*p)
         return breaking(Ub, VelocitySource::fallback);
     StepVelocity v;

@@ -59,19 +59,21 @@ SoulsbyModel::SoulsbyModel(const CoefficientSet& coefficients) : g_(coefficients
         shape_[static_cast<size_t>(i)] = FreqSpectrum(kLow + i * dx, c) / m0;
 }
 
-SoulsbyResult SoulsbyModel::operator()(const SoulsbyInputs& in) const {
-    if (!(in.Tp > 0) || !(in.h > 0) || !std::isfinite(in.Tp) || !std::isfinite(in.h))
+SoulsbyResult SoulsbyModel::operator()(const WaveAtSite& sea) const {
+    requireDefinitions(sea, HeightDefinition::Significant, PeriodDefinition::Peak, "SoulsbyModel");
+    const double h = sea.depth, Hs = sea.height, Tp = sea.period;
+    if (!(Tp > 0) || !(h > 0) || !std::isfinite(Tp) || !std::isfinite(h))
         throw CalcError(std::string(msg::kFloatInvalid));
     const double dx = (kHigh - kLow) / kSteps;
     std::array<double, kSteps + 1> y;
     // The grid walks up in small frequency steps: each kh starts from the tangent of the one
     // before (dkh/df = (2x/f)/(tanh kh + kh·sech² kh)) and takes one or two Newton steps.
-    const double toX = 4 * kPi * kPi * in.h / g_;  // x = ω²h/g = toX·f²
-    double f = kLow / in.Tp;
+    const double toX = 4 * kPi * kPi * h / g_;  // x = ω²h/g = toX·f²
+    double f = kLow / Tp;
     double t = 0;
-    double kh = solveKh(toX * f * f, WaveNumber(1 / f, in.h, g_) * in.h, t);
+    double kh = solveKh(toX * f * f, WaveNumber(1 / f, h, g_) * h, t);
     for (int i = 0; i <= kSteps; ++i) {
-        const double fi = (kLow + i * dx) / in.Tp;
+        const double fi = (kLow + i * dx) / Tp;
         if (i > 0) {
             const double slope = 2 * toX * f / (t + kh * (1 - t * t));
             kh = solveKh(toX * fi * fi, kh + slope * (fi - f), t);
@@ -83,13 +85,13 @@ SoulsbyResult SoulsbyModel::operator()(const SoulsbyInputs& in) const {
     }
     // Δf = dx/Tp, and S(f_i) = Tp·Ŝ(x_i): the two Tp cancel in the sum.
     SoulsbyResult r;
-    r.Urms = finite(2 * kPi * in.Hs * std::sqrt(SimpsonTable(kSteps / 2, y, dx)));
+    r.Urms = finite(2 * kPi * Hs * std::sqrt(SimpsonTable(kSteps / 2, y, dx)));
     r.Us = 2 * r.Urms;
     return r;
 }
 
-SoulsbyResult SoulsbyGeneralModel(double h, double Hs, double Tp, const CoefficientSet& c) {
-    return SoulsbyModel(c)({h, Hs, Tp});
+SoulsbyResult SoulsbyGeneralModel(const WaveAtSite& sea, const CoefficientSet& c) {
+    return SoulsbyModel(c)(sea);
 }
 
 namespace {

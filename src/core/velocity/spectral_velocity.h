@@ -8,18 +8,13 @@
 #include <array>
 #include <span>
 
+#include "numerics/wave_at_site.h"
 #include "settings/coefficient_set.h"
 
 namespace nagiro {
 
 // Simpson's rule over y[0 … 2n] with spacing Δ (n >= 1, y.size() >= 2n + 1).
 double SimpsonTable(int n, std::span<const double> y, double delta);
-
-struct SoulsbyInputs {
-    double h = 0;   // depth (m)
-    double Hs = 0;  // significant height (m)
-    double Tp = 0;  // peak period (s)
-};
 
 struct SoulsbyResult {
     double Urms = 0;  // r.m.s. bottom velocity (m/s)
@@ -30,11 +25,14 @@ struct SoulsbyResult {
 // coefficient set at Tp and m0 its integral over the same band (Simpson's rule on 400 steps).
 // Every spectral form is Tp·Ŝ(Tp·f), so S(f)/m0 on the grid f_i = x_i/Tp is one table for
 // every Tp: the model keeps it, and a call costs the 401 wave numbers only.
+// The wave is the sea's: its height Hs (HeightDefinition::Significant) and its period Tp
+// (PeriodDefinition::Peak); a wave of other definitions throws std::invalid_argument. The
+// slope is not used.
 class SoulsbyModel {
   public:
     static constexpr int kSteps = 400;
     explicit SoulsbyModel(const CoefficientSet& coefficients);
-    SoulsbyResult operator()(const SoulsbyInputs& in) const;
+    SoulsbyResult operator()(const WaveAtSite& sea) const;
 
   private:
     double g_;
@@ -42,8 +40,16 @@ class SoulsbyModel {
 };
 
 // One call without a kept table.
-SoulsbyResult SoulsbyGeneralModel(double h, double Hs, double Tp,
-                                  const CoefficientSet& coefficients);
+SoulsbyResult SoulsbyGeneralModel(const WaveAtSite& sea, const CoefficientSet& coefficients);
+
+// The sea of height Hs and peak period Tp at depth h, as the spectral models take it.
+constexpr WaveAtSite spectralSea(double h, double Hs, double Tp) {
+    return {.depth = h,
+            .height = Hs,
+            .period = Tp,
+            .heightIs = HeightDefinition::Significant,
+            .periodIs = PeriodDefinition::Peak};
+}
 
 // Bottom excursion amplitude A = √(2·∫ S(f)/sinh²(kh) df) (m) of a JONSWAP-shaped spectrum
 // (γ = 3.3; the peak width σ is 0.07 at and below the peak frequency and 0.09 above it) of

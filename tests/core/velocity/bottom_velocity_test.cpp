@@ -19,19 +19,20 @@ constexpr double kPi = std::numbers::pi;
 TEST(UbmaxAiry, LinearAmplitudeAtTheBed) {
     const CoefficientSet c;
     const double k = WaveNumber(8, 10, c.Gravity);
-    EXPECT_NEAR(Ubmax_Airy(2, 10, 8, c), kPi * 2 / (8 * std::sinh(k * 10)), 1e-14);
-    EXPECT_NEAR(Ubmax_Airy(2, 10, 8, c), 0.780, 5e-4);
+    EXPECT_NEAR(Ubmax_Airy({.depth = 10, .height = 2, .period = 8}, c),
+                kPi * 2 / (8 * std::sinh(k * 10)), 1e-14);
+    EXPECT_NEAR(Ubmax_Airy({.depth = 10, .height = 2, .period = 8}, c), 0.780, 5e-4);
 }
 
 TEST(UbmaxAiry, DeepWaterGivesItsLimitNotAnOverflow) {
     // kh is about 800 here: sinh overflows, the velocity at the bed is 0.
-    EXPECT_EQ(Ubmax_Airy(1, 5000, 5, CoefficientSet{}), 0.0);
+    EXPECT_EQ(Ubmax_Airy({.depth = 5000, .height = 1, .period = 5}, CoefficientSet{}), 0.0);
     EXPECT_NEAR(CoshOverSinh(800, 805), std::exp(-5.0), 1e-15);
 }
 
 TEST(UbmaxAiry, ZeroPeriodOrDepthStops) {
-    EXPECT_THROW(Ubmax_Airy(1, 10, 0, CoefficientSet{}), CalcError);
-    EXPECT_THROW(Ubmax_Airy(1, 0, 8, CoefficientSet{}), CalcError);
+    EXPECT_THROW(Ubmax_Airy({.depth = 10, .height = 1, .period = 0}, CoefficientSet{}), CalcError);
+    EXPECT_THROW(Ubmax_Airy({.depth = 0, .height = 1, .period = 8}, CoefficientSet{}), CalcError);
 }
 
 TEST(MonocroWave, BreakingWaveGivesDennysVelocity) {
@@ -39,10 +40,11 @@ TEST(MonocroWave, BreakingWaveGivesDennysVelocity) {
     const double h = 3, H = 2.9, T = 8;
     const double L0 = c.Gravity * T * T / (2 * kPi);
     ASSERT_GT(H, GodaBreakerHeight(h, L0, 0.02, c));
-    const MonocroWaveResult r = MonocroWave(h, H, T, 0.02, c);
+    const MonocroWaveResult r =
+        MonocroWave({.depth = h, .height = H, .period = T, .slope = 0.02}, c);
     EXPECT_TRUE(r.breaking);
     EXPECT_NEAR(r.Umax, 0.3 * std::sqrt(c.Gravity * (h + H)), 1e-12);
-    const double U = 2 * Ubmax_Airy(H, h, T, c);
+    const double U = 2 * Ubmax_Airy({.depth = h, .height = H, .period = T}, c);
     EXPECT_NEAR(r.Uac, U * (1 - 0.5 * (H / h) * (H / h)), 1e-12);
     ASSERT_EQ(r.lines.size(), 6u);
     EXPECT_EQ(r.lines[3], "波高が砕波限界(合田,1975)を超えています。");
@@ -51,7 +53,8 @@ TEST(MonocroWave, BreakingWaveGivesDennysVelocity) {
 }
 
 TEST(MonocroWave, TextOfAnUnbrokenWave) {
-    const MonocroWaveResult r = MonocroWave(10, 2, 8, 0, CoefficientSet{});
+    const MonocroWaveResult r =
+        MonocroWave({.depth = 10, .height = 2, .period = 8}, CoefficientSet{});
     ASSERT_EQ(r.lines.size(), 7u);
     EXPECT_EQ(r.lines[0], "微小振幅波理論による流速全振幅（最大流速）");
     EXPECT_EQ(r.lines[1], "　①単純に求めた場合：1.560(0.780) m/s");
@@ -75,10 +78,11 @@ double publishedE(double tau, double w) {
 TEST(MonocroWave, HorizontalBedSkipsTheSlopeCorrection) {
     const CoefficientSet c;
     const double h = 5, T = 9;
-    const MonocroWaveResult r = MonocroWave(h, 1, T, 0, c);
+    const MonocroWaveResult r = MonocroWave({.depth = h, .height = 1, .period = T}, c);
     const double tau = T * std::sqrt(c.Gravity / h);
     EXPECT_NEAR(r.E, publishedE(tau, r.Uac / std::sqrt(c.Gravity * h)), 1e-12);
-    const MonocroWaveResult sloped = MonocroWave(h, 1, T, 0.05, c);
+    const MonocroWaveResult sloped =
+        MonocroWave({.depth = h, .height = 1, .period = T, .slope = 0.05}, c);
     EXPECT_NE(sloped.E, r.E);
 }
 
@@ -92,8 +96,10 @@ TEST(MonocroWave, LimitsWhereThePublishedFormDividesByZero) {
     for (const Case& k :
          {Case{10, 100.0 / 9, 0}, Case{10, 100.0 / 9, 0.05}, Case{20, 250.0 / 9, 0.05}}) {
         const double h = g * k.T * k.T / (k.tau * k.tau);
-        const MonocroWaveResult at = MonocroWave(h, 0.3, k.T, k.slope, c);
-        const MonocroWaveResult near = MonocroWave(h * (1 + 1e-7), 0.3, k.T, k.slope, c);
+        const MonocroWaveResult at =
+            MonocroWave({.depth = h, .height = 0.3, .period = k.T, .slope = k.slope}, c);
+        const MonocroWaveResult near = MonocroWave(
+            {.depth = h * (1 + 1e-7), .height = 0.3, .period = k.T, .slope = k.slope}, c);
         EXPECT_TRUE(std::isfinite(at.Umax)) << k.T;
         EXPECT_NEAR(at.Umax, near.Umax, 1e-6) << k.T;
         EXPECT_NEAR(at.onshoreDuration, near.onshoreDuration, 1e-5) << k.T;
@@ -110,7 +116,7 @@ TEST(MonocroWave, EquivalentDeepWaterHeightIsFoundBelowTheFirstStep) {
     };
     for (const Case& k : {Case{3, 1.2, 12}, Case{2, 0.5, 14}, Case{6, 3, 15}}) {
         ASSERT_GT(g * k.H * k.T * k.T / (k.h * k.h), 30);
-        const MonocroWaveResult r = MonocroWave(k.h, k.H, k.T, 0, c);
+        const MonocroWaveResult r = MonocroWave({.depth = k.h, .height = k.H, .period = k.T}, c);
         ASSERT_FALSE(r.breaking) << k.H;
         EXPECT_GT(r.H0, 0) << k.H;
         EXPECT_LE(ShutoShoalingCoefficient(r.H0, k.T, k.h, g) * r.H0, k.H) << k.H;
@@ -138,8 +144,10 @@ TEST(ShutoShoalingCoefficient, RegionsJoin) {
 TEST(ElfrinkModel, PhaseOrderAtEitherStart) {
     const CoefficientSet c;
     for (auto model : {WaveFormModelChoice::Elfrink2006, WaveFormModelChoice::AiryElfrink}) {
-        const auto up = WaveFormModel(model, 10, 2, 8, 0.02, true, c);
-        const auto down = WaveFormModel(model, 10, 2, 8, 0.02, false, c);
+        const auto up =
+            WaveFormModel(model, {.depth = 10, .height = 2, .period = 8, .slope = 0.02}, true, c);
+        const auto down =
+            WaveFormModel(model, {.depth = 10, .height = 2, .period = 8, .slope = 0.02}, false, c);
         ASSERT_TRUE(up && down);
         EXPECT_LT(up->Tc, up->Tz);
         EXPECT_LT(up->Tz, up->Tt);
@@ -154,23 +162,28 @@ TEST(ElfrinkModel, PhaseOrderAtEitherStart) {
 
 TEST(ElfrinkModel, AiryVariantKeepsTheLinearCrest) {
     const CoefficientSet c;
-    const auto w = AiryElfrinkModel(10, 2, 8, 0.02, true, c);
+    const auto w =
+        AiryElfrinkModel({.depth = 10, .height = 2, .period = 8, .slope = 0.02}, true, c);
     ASSERT_TRUE(w);
-    EXPECT_NEAR(w->Uc, Ubmax_Airy(2, 10, 8, c), 1e-14);
+    EXPECT_NEAR(w->Uc, Ubmax_Airy({.depth = 10, .height = 2, .period = 8}, c), 1e-14);
     EXPECT_EQ(w->U0, 0);
     // The Elfrink crest is skewed above the linear amplitude in shallow water.
-    const auto e = ElfrinkModel_Rev2(4, 1.5, 10, 0.02, true, c);
+    const auto e =
+        ElfrinkModel_Rev2({.depth = 4, .height = 1.5, .period = 10, .slope = 0.02}, true, c);
     ASSERT_TRUE(e);
     EXPECT_GT(e->Uc, e->UT);
 }
 
 TEST(ElfrinkModel, AFloatingPointFaultIsAFailure) {
     // A short wave in deep water (L/h < 1) takes the square root of a negative number.
-    EXPECT_FALSE(ElfrinkModel_Rev2(50, 1, 2, 0, true, CoefficientSet{}).has_value());
-    EXPECT_FALSE(AiryElfrinkModel(50, 1, 2, 0, true, CoefficientSet{}).has_value());
+    EXPECT_FALSE(ElfrinkModel_Rev2({.depth = 50, .height = 1, .period = 2}, true, CoefficientSet{})
+                     .has_value());
+    EXPECT_FALSE(AiryElfrinkModel({.depth = 50, .height = 1, .period = 2}, true, CoefficientSet{})
+                     .has_value());
     // The failure leaves no fault behind for the caller's guard.
     FpGuard guard;
-    EXPECT_FALSE(ElfrinkModel_Rev2(50, 1, 2, 0, true, CoefficientSet{}).has_value());
+    EXPECT_FALSE(ElfrinkModel_Rev2({.depth = 50, .height = 1, .period = 2}, true, CoefficientSet{})
+                     .has_value());
     EXPECT_NO_THROW(guard.check());
 }
 

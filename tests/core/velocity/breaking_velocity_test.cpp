@@ -22,7 +22,7 @@ TEST(BreakingVelocity, GodaAtTheBedIsTheLinearAmplitudeOfHb) {
         const GodaBreakingVelocity v = VmaxAtBreakingPoint_Goda(3, 8, slope, 0, c);
         const double L0 = c.Gravity * 64 / (2 * kPi);
         EXPECT_DOUBLE_EQ(v.Hb, GodaBreakerHeight(3, L0, slope, c));
-        EXPECT_NEAR(v.velocity, Ubmax_Airy(v.Hb, 3, 8, c), 1e-14);
+        EXPECT_NEAR(v.velocity, Ubmax_Airy({.depth = 3, .height = v.Hb, .period = 8}, c), 1e-14);
     }
     // Above the bed the nonlinear factor and cosh(kz) raise it.
     EXPECT_GT(VmaxAtBreakingPoint_Goda(3, 8, 0.02, 1.5, c).velocity,
@@ -71,7 +71,7 @@ TEST(BreakingVelocity, AllAtOnePoint) {
     const BreakingPointVelocities v = BreakingPointVelocitiesAt(3, 8, 0.05, c);
     const double L0 = c.Gravity * 64 / (2 * kPi);
     EXPECT_NEAR(v.xib, 0.05 / std::sqrt(v.Hb / L0), 1e-14);
-    EXPECT_EQ(v.designManual, Ubmax_Airy(v.Hb, 3, 8, c));
+    EXPECT_EQ(v.designManual, Ubmax_Airy({.depth = 3, .height = v.Hb, .period = 8}, c));
     EXPECT_EQ(v.denny, VmaxAtBreakingPoint_Denny(v.Hb, 3, c));
 }
 

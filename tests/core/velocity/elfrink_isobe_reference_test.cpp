@@ -43,7 +43,8 @@ TEST(MonocroWaveReference, RangeCrestAndDurationMatchTheReference) {
     for (const IsobeHorikawaRow& r : kIsobeHorikawa) {
         SCOPED_TRACE(testing::Message()
                      << "h " << r.h << ", H " << r.H << ", T " << r.T << ", slope " << r.slope);
-        const MonocroWaveResult got = MonocroWave(r.h, r.H, r.T, r.slope, c);
+        const MonocroWaveResult got =
+            MonocroWave({.depth = r.h, .height = r.H, .period = r.T, .slope = r.slope}, c);
         EXPECT_EQ(got.breaking, r.breaking);
         EXPECT_NEAR(got.Hb, r.Hb, kVelocityTolerance);
         EXPECT_NEAR(got.H0, r.H0, kVelocityTolerance);
@@ -61,7 +62,8 @@ TEST(ElfrinkModelReference, WaveformParametersMatchTheReference) {
                      << "h " << r.h << ", H " << r.H << ", T " << r.T << ", slope " << r.slope
                      << ", up-crossing start " << r.startsAtUpCrossing);
         const std::optional<WaveformParameters> got =
-            ElfrinkModel_Rev2(r.h, r.H, r.T, r.slope, r.startsAtUpCrossing, c);
+            ElfrinkModel_Rev2({.depth = r.h, .height = r.H, .period = r.T, .slope = r.slope},
+                              r.startsAtUpCrossing, c);
         ASSERT_EQ(got.has_value(), r.succeeds);
         if (!got)
             continue;

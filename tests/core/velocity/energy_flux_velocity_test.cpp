@@ -51,7 +51,8 @@ TEST(FrictionDissipation, SpectrumMeanUsesSoulsbysVelocity) {
     const CoefficientSet c = standardSet();
     FrictionSettings s;
     const double Hrms = 1, T = 10, h = 5;
-    const double Um = std::sqrt(2.0) * SoulsbyGeneralModel(h, std::sqrt(2.0) * Hrms, T, c).Urms;
+    const double Um =
+        std::sqrt(2.0) * SoulsbyGeneralModel(spectralSea(h, std::sqrt(2.0) * Hrms, T), c).Urms;
     const double Ar = ExcursionAmplitude(h, Hrms, T, c);
     const double fw = FrictionFactor(c.RoughnessKs, Ar, FrictionFactorModel::jonsson, c.FwMax);
     const double want = 0.21220659078919377 * c.Rho * fw * Um * Um * Um;
@@ -96,7 +97,7 @@ TEST(EnergyFluxStepVelocity, DisplaysOfSoulsbysVelocity) {
     step.eta = 0.05;
     step.Hrms = 0.9;
     step.Hs = 1.4157 * 0.9;
-    const SoulsbyResult s = SoulsbyGeneralModel(4.05, 1.4157 * 0.9, 10, c);
+    const SoulsbyResult s = SoulsbyGeneralModel(spectralSea(4.05, 1.4157 * 0.9, 10), c);
     const double want[] = {s.Urms, std::sqrt(2.0) * s.Urms, s.Us};
     for (int display = 0; display < 3; ++display) {
         EnergyFluxVelocitySettings settings;

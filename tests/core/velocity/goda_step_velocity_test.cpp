@@ -74,7 +74,8 @@ TEST(GodaStepVelocity, BreakingPointVelocityBeyondTheRatioLimit) {
         {BreakerVelocityChoice::hedgesKirkgoz, VmaxAtBreakingPoint_Hedges_Kirkgoz(0.8, c)},
         {BreakerVelocityChoice::denny, VmaxAtBreakingPoint_Denny(0.8, 2.02, c)},
         {BreakerVelocityChoice::shishin, VmaxAtBreakingPoint_Shishin(2.02, c)},
-        {BreakerVelocityChoice::linear, Ubmax_Airy(0.8, 2.02, 12, c)},
+        {BreakerVelocityChoice::linear,
+         Ubmax_Airy({.depth = 2.02, .height = 0.8, .period = 12}, c)},
     };
     for (const Case& k : cases) {
         settings.breakerVelocity = k.choice;
@@ -130,7 +131,8 @@ TEST(GodaStepVelocity, SingleWaveModelsAtTheBed) {
     const MarchStep step = stepAt(4, 1.5, 2.0, 2.6);
     const StepVelocity isobe =
         GodaStepVelocity(settingsFor(GodaVelocityMethod::isobeHorikawa), 8, step, c);
-    const MonocroWaveResult mw = MonocroWave(4.02, 2.0, 8, 0.02, c);
+    const MonocroWaveResult mw =
+        MonocroWave({.depth = 4.02, .height = 2.0, .period = 8, .slope = 0.02}, c);
     EXPECT_DOUBLE_EQ(isobe.Uc, mw.Umax);
     EXPECT_DOUBLE_EQ(isobe.Ut, mw.Umax - mw.Uac);
     EXPECT_EQ(isobe.source, VelocitySource::theory);
@@ -139,7 +141,8 @@ TEST(GodaStepVelocity, SingleWaveModelsAtTheBed) {
     settings.z = 1;  // the model is at the bed whatever z says
     settings.startsAtUpCrossing = false;
     const StepVelocity elfrink = GodaStepVelocity(settings, 8, step, c);
-    const auto p = ElfrinkModel_Rev2(4.02, 1.5, 8, 0.02, false, c);
+    const auto p =
+        ElfrinkModel_Rev2({.depth = 4.02, .height = 1.5, .period = 8, .slope = 0.02}, false, c);
     ASSERT_TRUE(p);
     EXPECT_DOUBLE_EQ(elfrink.Uc, p->Uc);
     EXPECT_DOUBLE_EQ(elfrink.Ut, -p->UT);

@@ -60,10 +60,10 @@ TEST(SoulsbyGeneralModel, AgreesWithTheDirectEvaluationForEverySpectrum) {
         const SoulsbyModel model(c);
         for (const Case& k : {Case{10, 2, 8}, Case{3, 1, 12}, Case{40, 5, 14}, Case{1, 0.3, 4}}) {
             const SoulsbyResult ref = reference(k.h, k.Hs, k.Tp, c);
-            const SoulsbyResult got = model({k.h, k.Hs, k.Tp});
+            const SoulsbyResult got = model(spectralSea(k.h, k.Hs, k.Tp));
             EXPECT_NEAR(got.Urms, ref.Urms, 1e-9 * ref.Urms) << int(form) << " " << k.h;
             EXPECT_EQ(got.Us, 2 * got.Urms);
-            EXPECT_EQ(SoulsbyGeneralModel(k.h, k.Hs, k.Tp, c).Urms, got.Urms);
+            EXPECT_EQ(SoulsbyGeneralModel(spectralSea(k.h, k.Hs, k.Tp), c).Urms, got.Urms);
         }
     }
 }
@@ -73,7 +73,7 @@ TEST(SoulsbyGeneralModel, ShallowWaterApproachesTheLinearNarrowBandValue) {
     // the spectrum integral over the band is the whole of m0 (Hs = 4√m0).
     const CoefficientSet c = standardSet();
     const double h = 0.05, Hs = 0.01;
-    const SoulsbyResult r = SoulsbyGeneralModel(h, Hs, 20, c);
+    const SoulsbyResult r = SoulsbyGeneralModel(spectralSea(h, Hs, 20), c);
     EXPECT_NEAR(r.Urms, Hs / 4 * std::sqrt(c.Gravity / h), 0.01 * r.Urms);
 }
 
@@ -84,7 +84,7 @@ TEST(SoulsbyGeneralModel, ASpectrumWithoutEnergyStops) {
 }
 
 TEST(SoulsbyGeneralModel, DeepWaterGivesZeroWithoutOverflow) {
-    const SoulsbyResult r = SoulsbyGeneralModel(3000, 5, 8, standardSet());
+    const SoulsbyResult r = SoulsbyGeneralModel(spectralSea(3000, 5, 8), standardSet());
     EXPECT_GE(r.Urms, 0);
     EXPECT_LT(r.Urms, 1e-20);
 }
