@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/calc_error.h"
@@ -53,18 +54,28 @@ namespace nagiro::gui {
 
 // The text fields of a tab made from its input descriptors: each field gets the descriptor's
 // design name and default text, and the set copies the texts to and from an inputs record
-// (or a record derived from it, such as a settings section).
+// (or a record derived from it, such as a settings section). Inputs the tab does not show
+// (no field made) are left alone.
 template <typename Inputs>
 class InputFieldSet {
   public:
     explicit InputFieldSet(std::span<const TextInput<Inputs>> inputs)
-        : inputs_(inputs), edits_(inputs.size(), nullptr) {}
+        : inputs_(inputs), edits_(inputs.size(), nullptr), labels_(inputs.size(), nullptr) {}
 
     // The field of member, added to form under its label.
     QLineEdit* add(QFormLayout* form, std::string Inputs::*member) {
         const std::size_t i = indexOf(member);
         edits_[i] = addField(form, inputs_[i].widget, QString::fromUtf8(inputs_[i].label),
                              QString::fromStdString(inputs_[i].defaultText()));
+        labels_[i] = labelOf(form, edits_[i]);
+        return edits_[i];
+    }
+    // The same in a row that keeps its room while a mode hides it (setShown).
+    QLineEdit* addKeepingPlace(QFormLayout* form, std::string Inputs::*member) {
+        const std::size_t i = indexOf(member);
+        edits_[i] = makeField(inputs_[i].widget, QString::fromStdString(inputs_[i].defaultText()),
+                              form->parentWidget());
+        labels_[i] = addRowKeepingPlace(form, edits_[i], QString::fromUtf8(inputs_[i].label));
         return edits_[i];
     }
     // The field of member without a label, for a layout of the tab's own.
@@ -78,6 +89,23 @@ class InputFieldSet {
     // The label of member's descriptor, for a layout of the tab's own.
     QString label(std::string Inputs::*member) const {
         return QString::fromUtf8(inputs_[indexOf(member)].label);
+    }
+
+    // Gives every labelled field whose descriptor renames it by mode (modeLabels) its label
+    // under mode.
+    void applyModeLabels(int mode) const {
+        for (std::size_t i = 0; i < inputs_.size(); ++i) {
+            if (labels_[i] != nullptr && !inputs_[i].modeLabels.empty())
+                labels_[i]->setText(QString::fromUtf8(inputs_[i].labelFor(mode)));
+        }
+    }
+    // Shows or hides the field of member with its label.
+    void setShown(std::string Inputs::*member, bool shown) const {
+        const std::size_t i = indexOf(member);
+        if (edits_[i] != nullptr)
+            edits_[i]->setVisible(shown);
+        if (labels_[i] != nullptr)
+            labels_[i]->setVisible(shown);
     }
 
     // Marks the field of the failure's input and clears every other mark (a run that went
@@ -95,13 +123,17 @@ class InputFieldSet {
 
     template <typename Target>
     void store(Target& target) const {
-        for (std::size_t i = 0; i < inputs_.size(); ++i)
-            target.*inputs_[i].member = fieldText(edits_[i]);
+        for (std::size_t i = 0; i < inputs_.size(); ++i) {
+            if (edits_[i] != nullptr)
+                target.*inputs_[i].member = fieldText(edits_[i]);
+        }
     }
     template <typename Source>
     void load(const Source& source) const {
-        for (std::size_t i = 0; i < inputs_.size(); ++i)
-            setFieldText(edits_[i], source.*inputs_[i].member);
+        for (std::size_t i = 0; i < inputs_.size(); ++i) {
+            if (edits_[i] != nullptr)
+                setFieldText(edits_[i], source.*inputs_[i].member);
+        }
     }
 
   private:
@@ -115,6 +147,7 @@ class InputFieldSet {
 
     std::span<const TextInput<Inputs>> inputs_;
     std::vector<QLineEdit*> edits_;
+    std::vector<QLabel*> labels_;
 };
 
 }  // namespace nagiro::gui
@@ -130,6 +163,32 @@ RadioGroup* makeChoice(const ChoiceInput<Inputs>& choice, QWidget* parent, int c
     return new RadioGroup(choice.widget, QString::fromUtf8(choice.label), entries,
                           choice.get(Inputs{}), parent, columns);
 }
+
+// The selectors of a tab made from its choice descriptors; the set copies their entries to and
+// from an inputs record (or a settings record derived from it).
+template <typename Inputs>
+class InputChoiceSet {
+  public:
+    // The selector of choice, at its default entry.
+    RadioGroup* add(const ChoiceInput<Inputs>& choice, QWidget* parent, int columns = 1) {
+        RadioGroup* group = makeChoice(choice, parent, columns);
+        groups_.push_back({&choice, group});
+        return group;
+    }
+    template <typename Target>
+    void store(Target& target) const {
+        for (const auto& [choice, group] : groups_)
+            choice->set(target, group->itemIndex());
+    }
+    template <typename Source>
+    void load(const Source& source) const {
+        for (const auto& [choice, group] : groups_)
+            group->setItemIndex(choice->get(source));
+    }
+
+  private:
+    std::vector<std::pair<const ChoiceInput<Inputs>*, RadioGroup*>> groups_;
+};
 
 // The check box of a flag descriptor, at its default state.
 template <typename Inputs>

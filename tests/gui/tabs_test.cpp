@@ -169,7 +169,7 @@ TEST_F(TabTest, BottomVelocitySingleWaveAndBreakerHeightEstimate) {
     tab.calculate();
     BottomVelocityInputs in;
     in.slope = "0.02";
-    in.velocityFormModel = 0;
+    in.velocityFormModel = VelocityFormChoice::Elfrink2006;
     const BottomVelocityResult single = runBottomVelocity(in, editor.coefficients(), recording);
     EXPECT_EQ(memo->toPlainText().split('\n').size(), static_cast<int>(single.lines.size()));
     EXPECT_EQ(memo->toPlainText().split('\n').front().toStdString(), single.lines.front());

@@ -17,22 +17,19 @@ std::string fixed73(double x) {
     return formatFixed(x, 7, 3);
 }
 
-struct WaveSite {
-    double h = 0, m = 0, H = 0, T = 0;
-};
-
 double number(const BottomVelocityInputs& in, std::string BottomVelocityInputs::*member) {
     return readFloatInput<BottomVelocityInputs>(in, member, kBottomVelocityTextInputs);
 }
 
 // The fields in the order the tab reads them; the height only where the model uses it.
-WaveSite readSite(const BottomVelocityInputs& in, bool withHeight) {
-    WaveSite s;
-    s.h = number(in, &BottomVelocityInputs::depth);
+// The tab's wave is a regular one; the spectral models read the same fields as Hs and T1/3.
+WaveAtSite readSite(const BottomVelocityInputs& in, bool withHeight) {
+    WaveAtSite s;
+    s.depth = number(in, &BottomVelocityInputs::depth);
     if (withHeight)
-        s.H = number(in, &BottomVelocityInputs::height);
-    s.T = number(in, &BottomVelocityInputs::period);
-    s.m = number(in, &BottomVelocityInputs::slope);
+        s.height = number(in, &BottomVelocityInputs::height);
+    s.period = number(in, &BottomVelocityInputs::period);
+    s.slope = number(in, &BottomVelocityInputs::slope);
     return s;
 }
 
@@ -42,13 +39,13 @@ void addFixedLine(CalculationResult& r, const char* key, const char* label, doub
     r.addLineValue({key, label, value, unit, fixed73(value)}, prefix + fixed73(value) + suffix);
 }
 
-void runWaveform(const BottomVelocityInputs& in, const WaveSite& s, const CoefficientSet& c,
+void runWaveform(const BottomVelocityInputs& in, const WaveAtSite& s, const CoefficientSet& c,
                  BottomVelocityResult& r) {
     const int n = readInput<BottomVelocityInputs>(
         in, &BottomVelocityInputs::points, kBottomVelocityTextInputs,
         [](std::string_view t) { return readIntInRange(t, 1, 1000000); });
     const bool up = in.startsAtUpCrossing;
-    const auto p = WaveFormModel(in.waveFormModel, s.h, s.H, s.T, s.m, up, c);
+    const auto p = WaveFormModel(in.waveFormModel, s, up, c);
     if (!p)
         throw CalcError(std::string(msg::kFloatInvalid));
     r.parameters = *p;
@@ -66,20 +63,20 @@ void runWaveform(const BottomVelocityInputs& in, const WaveSite& s, const Coeffi
     addFixedLine(r, "crest_time", "Tmax", w.Tc, "s", "　Tmax = ", "s");
     addFixedLine(r, "zero_down_crossing_time", "Tz", w.Tz, "s", "　Tz = ", "s");
     addFixedLine(r, "trough_time", "Tmin", w.Tt, "s", "　Tmin = ", "s");
-    addFixedLine(r, "crest_time_ratio", "2Tmax/T", 2 * w.Tc / s.T, "", "　2Tmax/T = ", "");
+    addFixedLine(r, "crest_time_ratio", "2Tmax/T", 2 * w.Tc / s.period, "", "　2Tmax/T = ", "");
 
-    const std::vector<double> elfrink = VelocityFormElfrink2006(w, s.T, up, n);
+    const std::vector<double> elfrink = VelocityFormElfrink2006(w, s.period, up, n);
     r.t.resize(elfrink.size());
     for (size_t i = 0; i < r.t.size(); ++i)
-        r.t[i] = s.T * static_cast<double>(i) / n;
-    if (in.velocityFormModel == 0) {
+        r.t[i] = s.period * static_cast<double>(i) / n;
+    if (in.velocityFormModel == VelocityFormChoice::Elfrink2006) {
         r.u = elfrink;
         return;
     }
     AbreuInputs a;
     a.R = w.Uc / w.Uf;
     a.Uw = w.Uf / 2;
-    a.T = s.T;
+    a.T = s.period;
     a.target = in.fitTarget;
     a.startsAtUpCrossing = up;
     a.n = n;
@@ -88,7 +85,7 @@ void runWaveform(const BottomVelocityInputs& in, const WaveSite& s, const Coeffi
     else if (in.fitTarget == AbreuFitTarget::CrestTime)
         a.tq = up ? w.Tc : w.Tc - w.Tz;
     else
-        a.tq = up ? w.Tt : s.T - w.Tz + w.Tt;
+        a.tq = up ? w.Tt : s.period - w.Tz + w.Tt;
     AbreuResult ab = VelocityFormAbreu2010(a);
     for (std::string& note : ab.notes)
         r.warnings.push_back(std::move(note));
@@ -113,16 +110,16 @@ void runWaveform(const BottomVelocityInputs& in, const WaveSite& s, const Coeffi
 }
 
 void calculate(const BottomVelocityInputs& in, const CoefficientSet& c, BottomVelocityResult& r) {
-    const WaveSite s = readSite(in, true);
+    const WaveAtSite s = readSite(in, true);
     switch (in.model) {
         case SingleWaveModel::Airy: {
-            const double U = Ubmax_Airy(s.H, s.h, s.T, c);
+            const double U = Ubmax_Airy(s, c);
             addFixedLine(r, "airy_amplitude", "微小振幅波理論による底面流速振幅", U, "m/s",
                          "微小振幅波理論による底面流速振幅：", "m/s");
             break;
         }
         case SingleWaveModel::IsobeHorikawa: {
-            MonocroWaveResult m = MonocroWave(s.h, s.H, s.T, s.m, c);
+            MonocroWaveResult m = MonocroWave(s, c);
             r.lines = std::move(m.lines);
             r.values.push_back(
                 {"corrected_velocity_range", "流速全振幅Uac", m.Uac, "m/s", fixed73(m.Uac)});
@@ -141,7 +138,8 @@ void calculate(const BottomVelocityInputs& in, const CoefficientSet& c, BottomVe
             runWaveform(in, s, c, r);
             break;
         case SingleWaveModel::Soulsby: {
-            const SoulsbyResult u = SoulsbyGeneralModel(s.h, s.H, s.T * c.RTp, c);
+            const SoulsbyResult u =
+                SoulsbyGeneralModel(spectralSea(s.depth, s.height, s.period * c.RTp), c);
             const auto f53 = [](double x) { return formatFixed(x, 5, 3); };
             r.lines.emplace_back("⚫スペクトルの積分に基づく方法");
             r.addLineValue({"urms", "Urms", u.Urms, "m/s", f53(u.Urms)},
@@ -152,7 +150,7 @@ void calculate(const BottomVelocityInputs& in, const CoefficientSet& c, BottomVe
             break;
         }
         case SingleWaveModel::Excursion: {
-            const double A = ExcursionAmplitude(s.h, s.H, s.T * c.RTp, c);
+            const double A = ExcursionAmplitude(s.depth, s.height, s.period * c.RTp, c);
             addFixedLine(r, "excursion_amplitude", "底面軌道振幅", A, "m", "底面軌道振幅：", "m");
             break;
         }
@@ -160,6 +158,15 @@ void calculate(const BottomVelocityInputs& in, const CoefficientSet& c, BottomVe
 }
 
 }  // namespace
+
+bool bottomVelocityFieldShown(BottomVelocityMethod method,
+                              std::string BottomVelocityInputs::*member) {
+    if (member == &BottomVelocityInputs::height)
+        return method != BottomVelocityMethod::BreakerHeight;
+    if (member == &BottomVelocityInputs::slope)
+        return method != BottomVelocityMethod::Spectrum;
+    return true;
+}
 
 BottomVelocityResult runBottomVelocity(const BottomVelocityInputs& inputs,
                                        const CoefficientSet& coefficients, Prompts&) {
@@ -177,8 +184,8 @@ CalculationResult runBreakingPointVelocity(const BottomVelocityInputs& inputs,
     CalculationResult r;
     recordFailure(r, [&] {
         FpGuard guard;
-        const WaveSite s = readSite(inputs, false);
-        const BreakingPointVelocities v = BreakingPointVelocitiesAt(s.h, s.T, s.m, c);
+        const WaveAtSite s = readSite(inputs, false);
+        const BreakingPointVelocities v = BreakingPointVelocitiesAt(s.depth, s.period, s.slope, c);
         guard.check();
         r.lines.push_back("⚫砕波波高による最大底面軌道流速の推定");
         r.addLineValue({"breaker_height", "砕波波高Hb", v.Hb, "m", fixed73(v.Hb)},

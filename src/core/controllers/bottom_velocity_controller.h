@@ -25,6 +25,18 @@ enum class SingleWaveModel {
     Excursion = 4,      // bottom excursion amplitude (H is Hrms, Tp = T·RTp)
 };
 
+// The tab's methods, "計算手法の選択" (RadioGroup1).
+enum class BottomVelocityMethod {
+    SingleWave = 0,           // "単一波"
+    Spectrum = 1,             // "不規則波（波浪スペクトルによる方法）"
+    IndividualWaves = 2,      // "不規則波（個々波による方法)"
+    MaxVelocityWaveform = 3,  // "不規則波（最大流速波形による方法）"
+    BreakerHeight = 4,        // "砕波波高からの推定"
+};
+
+// The velocity waveform of the waveform model, "流速波形モデル".
+enum class VelocityFormChoice { Elfrink2006 = 0, Abreu2010 = 1 };
+
 struct BottomVelocityInputs {
     std::string depth = "10";    // EditDepth3, h (m)
     std::string slope = "0";     // EditSL, tanβ (–)
@@ -34,10 +46,21 @@ struct BottomVelocityInputs {
     SingleWaveModel model = SingleWaveModel::Waveform;
     WaveFormModelChoice waveFormModel =
         WaveFormModelChoice::Elfrink2006;  // RadioGroupWaveFormModel
-    int velocityFormModel = 1;             // RadioGroupVelocityFormModel: 0 Elfrink, 1 Abreu
+    VelocityFormChoice velocityFormModel =
+        VelocityFormChoice::Abreu2010;                     // RadioGroupVelocityFormModel
     AbreuFitTarget fitTarget = AbreuFitTarget::CrestTime;  // RadioGroupFittingData_Abreu
     bool startsAtUpCrossing = true;                        // 波形の始点
+    // The tab's method; the controller's entry points are per method and do not read it.
+    BottomVelocityMethod method = BottomVelocityMethod::SingleWave;
 };
+
+// The height and period fields are renamed by the tab's method (indexed by
+// BottomVelocityMethod); the first captions, before a method is applied, carry a trailing
+// blank. The height field is hidden for the breaker-height estimate, which keeps its label.
+inline constexpr const char* kHeightLabelsByMethod[] = {"波高(m)：", "有義波高(m)：",
+                                                        "rms波高(m)：", "換算沖波波高Hs0(m)："};
+inline constexpr const char* kPeriodLabelsByMethod[] = {
+    "周期(s)：", "有義波周期(s)：", "ゼロクロス平均周期(s)：", "有義波周期(s)：", "周期(s)："};
 
 inline const TextInput<BottomVelocityInputs> kBottomVelocityTextInputs[] = {
     {"depth", "水深(m)： ", "EditDepth3", "depth", "m", "water depth h (m)",
@@ -46,10 +69,11 @@ inline const TextInput<BottomVelocityInputs> kBottomVelocityTextInputs[] = {
      &BottomVelocityInputs::slope, InputKind::Number, range(ge(0), le(1))},
     {"height", "波高(m)： ", "EditH", "wave height", "m",
      "wave height H (m); Hs for the spectral model, Hrms for the excursion",
-     &BottomVelocityInputs::height, InputKind::Number, range(gt(0), le(100))},
+     &BottomVelocityInputs::height, InputKind::Number, range(gt(0), le(100)),
+     kHeightLabelsByMethod},
     {"period", "周期(s)： ", "EditT", "wave period", "s",
      "wave period T (s); the spectral models take Tp = T·RTp", &BottomVelocityInputs::period,
-     InputKind::Number, range(gt(0), le(1000))},
+     InputKind::Number, range(gt(0), le(1000)), kPeriodLabelsByMethod},
     {"points", "出力点数", "EditOutputNumPoint", nullptr, "",
      "points n of the velocity series over one period (waveform model)",
      &BottomVelocityInputs::points, InputKind::Integer, range(ge(1), le(1000000))},
@@ -71,6 +95,30 @@ inline constexpr const char* kFitTargetNames[] = {"u", "tmax", "tmin"};
 inline constexpr const char* kWaveStartCaptions[] = {"ゼロアップクロス点", "ゼロダウンクロス点"};
 inline constexpr const char* kWaveStartNames[] = {"up", "down"};
 
+inline constexpr const char* kBottomVelocityMethodCaptions[] = {
+    "単一波", "不規則波（波浪スペクトルによる方法）", "不規則波（個々波による方法)",
+    "不規則波（最大流速波形による方法）", "砕波波高からの推定"};
+inline constexpr const char* kBottomVelocityMethodNames[] = {
+    "single-wave", "spectrum", "individual-waves", "max-velocity-waveform", "breaker-height"};
+
+// The tab's method selector. The command line has a subcommand per method instead.
+inline const ChoiceInput<BottomVelocityInputs> kBottomVelocityMethodChoice = {
+    "method",
+    "計算手法の選択",
+    "RadioGroup1",
+    kBottomVelocityMethodCaptions,
+    kBottomVelocityMethodNames,
+    "the tab's method",
+    [](const BottomVelocityInputs& in) { return static_cast<int>(in.method); },
+    [](BottomVelocityInputs& in, int i) { in.method = static_cast<BottomVelocityMethod>(i); }};
+
+// Whether the tab shows the field of member under method: the breaker-height estimate reads
+// no height, the spectrum simulation no slope. The single wave reads the slope, so it shows it.
+bool bottomVelocityFieldShown(BottomVelocityMethod method,
+                              std::string BottomVelocityInputs::*member);
+
+// The choices; the three model selectors keep their entry in the settings section "Bottom
+// Velocity".
 inline const ChoiceInput<BottomVelocityInputs> kBottomVelocityChoices[] = {
     {"model", "モデル", "model", kSingleWaveModelCaptions, kSingleWaveModelNames,
      "airy (linear amplitude), isobe-horikawa (single nonlinear wave), waveform (Elfrink "
@@ -83,17 +131,22 @@ inline const ChoiceInput<BottomVelocityInputs> kBottomVelocityChoices[] = {
      [](const BottomVelocityInputs& in) { return static_cast<int>(in.waveFormModel); },
      [](BottomVelocityInputs& in, int i) {
          in.waveFormModel = static_cast<WaveFormModelChoice>(i);
-     }},
+     },
+     "WaveForm Model"},
     {"form", "流速波形モデル", "RadioGroupVelocityFormModel", kVelocityFormCaptions,
      kVelocityFormNames, "velocity waveform: joined sinusoids or Abreu's closed form",
-     [](const BottomVelocityInputs& in) { return in.velocityFormModel; },
-     [](BottomVelocityInputs& in, int i) { in.velocityFormModel = i; }},
+     [](const BottomVelocityInputs& in) { return static_cast<int>(in.velocityFormModel); },
+     [](BottomVelocityInputs& in, int i) {
+         in.velocityFormModel = static_cast<VelocityFormChoice>(i);
+     },
+     "VelocityForm Model"},
     {"fit", "モデルへの当てはめ対象", "RadioGroupFittingData_Abreu", kFitTargetCaptions,
      kFitTargetNames,
      "what Abreu's form is fitted to: the Elfrink series, the crest or trough time",
      [](const BottomVelocityInputs& in) { return static_cast<int>(in.fitTarget); },
-     [](BottomVelocityInputs& in, int i) { in.fitTarget = static_cast<AbreuFitTarget>(i); }},
-    {"start", "波形の始点", "RadioGroupWaveStart", kWaveStartCaptions, kWaveStartNames,
+     [](BottomVelocityInputs& in, int i) { in.fitTarget = static_cast<AbreuFitTarget>(i); },
+     "Fitting Item for Abreu Model"},
+    {"start", "波形の始点", "RadioGroupStartingPoint", kWaveStartCaptions, kWaveStartNames,
      "the cycle starts at the zero up-crossing or down-crossing of the velocity",
      [](const BottomVelocityInputs& in) { return in.startsAtUpCrossing ? 0 : 1; },
      [](BottomVelocityInputs& in, int i) { in.startsAtUpCrossing = i == 0; }},

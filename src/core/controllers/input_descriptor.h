@@ -68,6 +68,7 @@ struct ChoiceInput {
     const char* help;
     int (*get)(const Inputs&);
     void (*set)(Inputs&, int);
+    const char* settingsKey = nullptr;  // key of the entry index in the settings; nullptr: not kept
 
     const char* defaultName() const { return names[static_cast<size_t>(get(Inputs{}))]; }
 };
@@ -155,6 +156,30 @@ void readTextInputs(const IniFile& ini, const char* section, Target& target,
     for (const auto& in : inputs) {
         if (in.settingsKey != nullptr)
             target.*in.member = ini.readString(section, in.settingsKey, target.*in.member);
+    }
+}
+
+// Reads the kept choices of section as entry indices; an index the choice does not have, or a
+// text that is not an integer, keeps the held entry.
+template <typename Inputs, typename Target>
+void readChoiceInputs(const IniFile& ini, const char* section, Target& target,
+                      std::span<const ChoiceInput<Inputs>> choices) {
+    for (const auto& c : choices) {
+        if (c.settingsKey == nullptr)
+            continue;
+        const int entry = ini.readInteger(section, c.settingsKey, c.get(target));
+        if (entry >= 0 && static_cast<size_t>(entry) < c.captions.size())
+            c.set(target, entry);
+    }
+}
+
+// Writes the kept choices of section as entry indices, in the order of the descriptors.
+template <typename Inputs, typename Source>
+void writeChoiceInputs(IniFile& ini, const char* section, const Source& source,
+                       std::span<const ChoiceInput<Inputs>> choices) {
+    for (const auto& c : choices) {
+        if (c.settingsKey != nullptr)
+            ini.writeInteger(section, c.settingsKey, c.get(source));
     }
 }
 

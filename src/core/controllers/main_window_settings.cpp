@@ -1,7 +1,9 @@
 #include "controllers/main_window_settings.h"
 
 #include <initializer_list>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "settings/ini_file.h"
 
@@ -27,12 +29,6 @@ void writeTexts(IniFile& ini, const char* section, const Section& s,
         ini.writeString(section, key, s.*member);
 }
 
-// A selector entry index; an index the selector does not have keeps the current entry.
-int readEntry(const IniFile& ini, const char* section, const char* key, int current, int entries) {
-    int value = ini.readInteger(section, key, current);
-    return value >= 0 && value < entries ? value : current;
-}
-
 void readFont(const IniFile& ini, const char* section, FontSetting& font) {
     font.name = ini.readString(section, "Font Name", font.name);
     font.size = ini.readInteger(section, "Font Size", font.size);
@@ -45,11 +41,18 @@ void writeFont(IniFile& ini, const char* section, const FontSetting& font) {
     ini.writeInteger(section, "Font Color", font.color);
 }
 
-using BV = BottomVelocityFields;
-const std::initializer_list<TextKey<BV>> kBottomVelocityKeys = {{"depth", &BV::depth},
-                                                                {"wave height", &BV::waveHeight},
-                                                                {"slope", &BV::slope},
-                                                                {"wave period", &BV::wavePeriod}};
+// The bottom-velocity fields in the order the file has always kept them: the height before
+// the slope, which the tab (and so the descriptors) put first.
+std::span<const TextInput<BottomVelocityInputs>> bottomVelocityKeptFields() {
+    using BV = BottomVelocityInputs;
+    static const std::vector<TextInput<BV>> kept = [] {
+        std::vector<TextInput<BV>> fields;
+        for (auto member : {&BV::depth, &BV::height, &BV::slope, &BV::period})
+            fields.push_back(*descriptorOf<BV>(member, kBottomVelocityTextInputs));
+        return fields;
+    }();
+    return kept;
+}
 
 // Directional results after its inputs.
 const std::initializer_list<TextKey<EnergyDistributionFields>> kDirectionalResultKeys = {
@@ -74,13 +77,10 @@ void readMainWindowSettings(const IniFile& ini, MainWindowSettings& s) {
                                                  s.waveHeightDistribution, kDistributionTextInputs);
     readTextInputs<SteadyWaveInputs>(ini, "Steady Wave", s.steadyWave, kSteadyWaveTextInputs);
     readTextInputs<BreakerInputs>(ini, "Wave Breaking", s.waveBreaking, kBreakerTextInputs);
-    BV& bv = s.bottomVelocity;
-    readTexts(ini, "Bottom Velocity", bv, kBottomVelocityKeys);
-    bv.waveFormModel = readEntry(ini, "Bottom Velocity", "WaveForm Model", bv.waveFormModel, 2);
-    bv.velocityFormModel =
-        readEntry(ini, "Bottom Velocity", "VelocityForm Model", bv.velocityFormModel, 2);
-    bv.fittingItemAbreu =
-        readEntry(ini, "Bottom Velocity", "Fitting Item for Abreu Model", bv.fittingItemAbreu, 3);
+    readTextInputs<BottomVelocityInputs>(ini, "Bottom Velocity", s.bottomVelocity,
+                                         bottomVelocityKeptFields());
+    readChoiceInputs<BottomVelocityInputs>(ini, "Bottom Velocity", s.bottomVelocity,
+                                           kBottomVelocityChoices);
     readTextInputs<WindWaveInputs>(ini, "Wind Wave", s.windWave, kWindWaveTextInputs);
     readTextInputs<DirectionalInputs>(ini, "Energy Distribution", s.energyDistribution,
                                       kDirectionalTextInputs);
@@ -102,11 +102,10 @@ void writeMainWindowSettings(IniFile& ini, const MainWindowSettings& s) {
         ini, "Wave Height Distribution", s.waveHeightDistribution, kDistributionTextInputs);
     writeTextInputs<SteadyWaveInputs>(ini, "Steady Wave", s.steadyWave, kSteadyWaveTextInputs);
     writeTextInputs<BreakerInputs>(ini, "Wave Breaking", s.waveBreaking, kBreakerTextInputs);
-    const BV& bv = s.bottomVelocity;
-    writeTexts(ini, "Bottom Velocity", bv, kBottomVelocityKeys);
-    ini.writeInteger("Bottom Velocity", "WaveForm Model", bv.waveFormModel);
-    ini.writeInteger("Bottom Velocity", "VelocityForm Model", bv.velocityFormModel);
-    ini.writeInteger("Bottom Velocity", "Fitting Item for Abreu Model", bv.fittingItemAbreu);
+    writeTextInputs<BottomVelocityInputs>(ini, "Bottom Velocity", s.bottomVelocity,
+                                          bottomVelocityKeptFields());
+    writeChoiceInputs<BottomVelocityInputs>(ini, "Bottom Velocity", s.bottomVelocity,
+                                            kBottomVelocityChoices);
     writeTextInputs<WindWaveInputs>(ini, "Wind Wave", s.windWave, kWindWaveTextInputs);
     writeTextInputs<DirectionalInputs>(ini, "Energy Distribution", s.energyDistribution,
                                        kDirectionalTextInputs);

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "controllers/bottom_velocity_controller.h"
 #include "controllers/breaker_controller.h"
 #include "controllers/directional_controller.h"
 #include "controllers/steady_wave_controller.h"
@@ -36,17 +37,6 @@ struct FontSetting {
     int color = 0;  // black
 };
 
-// Tab 1 "底面軌道流速", section "Bottom Velocity".
-struct BottomVelocityFields {
-    std::string depth = "10";      // EditDepth3
-    std::string waveHeight = "2";  // EditH
-    std::string slope = "0";       // EditSL
-    std::string wavePeriod = "8";  // EditT
-    int waveFormModel = 0;         // RadioGroupWaveFormModel (0..1)
-    int velocityFormModel = 1;     // RadioGroupVelocityFormModel (0..1)
-    int fittingItemAbreu = 1;      // RadioGroupFittingData_Abreu (0..2)
-};
-
 // Tab 5 "波浪エネルギーの方向分布", section "Energy Distribution": the inputs and the two
 // result fields, which are kept too.
 struct EnergyDistributionFields : DirectionalInputs {
@@ -59,10 +49,10 @@ struct MainWindowSettings {
     FontSetting graphTitle;                               // "Graph Title"
     FontSetting graphAxisTitle;                           // "Graph Axis Title"
     WaveHeightDistributionInputs waveHeightDistribution;  // the kept fields of its descriptors
-    SteadyWaveInputs steadyWave;  // the text fields of kSteadyWaveTextInputs
-    BreakerInputs waveBreaking;   // the text fields of kBreakerTextInputs
-    BottomVelocityFields bottomVelocity;
-    WindWaveInputs windWave;  // the kept text fields of kWindWaveTextInputs
+    SteadyWaveInputs steadyWave;          // the text fields of kSteadyWaveTextInputs
+    BreakerInputs waveBreaking;           // the text fields of kBreakerTextInputs
+    BottomVelocityInputs bottomVelocity;  // the kept fields and choices of its descriptors
+    WindWaveInputs windWave;              // the kept text fields of kWindWaveTextInputs
     EnergyDistributionFields energyDistribution;
 };
 

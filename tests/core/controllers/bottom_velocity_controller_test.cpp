@@ -36,7 +36,7 @@ TEST(BottomVelocityController, WaveformLinesAtTheTabDefaults) {
     BottomVelocityInputs in;  // h 10, tanβ 0, H 2, T 8, Elfrink parameters, Abreu on tmax
     const BottomVelocityResult r = run(in);
     ASSERT_EQ(r.failure, "");
-    const auto w = ElfrinkModel_Rev2(10, 2, 8, 0, true, standardSet());
+    const auto w = ElfrinkModel_Rev2({.depth = 10, .height = 2, .period = 8}, true, standardSet());
     ASSERT_TRUE(w);
     const auto f = [](double x) { return formatFixed(x, 7, 3); };
     const std::vector<std::string> head = {"⚫単一波による底面軌道流速",
@@ -64,21 +64,23 @@ TEST(BottomVelocityController, WaveformLinesAtTheTabDefaults) {
 TEST(BottomVelocityController, EveryModelAndTarget) {
     struct Case {
         SingleWaveModel model;
-        int form;
+        VelocityFormChoice form;
         AbreuFitTarget fit;
         bool up;
         const char* key;
     };
+    constexpr VelocityFormChoice Elfrink = VelocityFormChoice::Elfrink2006;
+    constexpr VelocityFormChoice Abreu = VelocityFormChoice::Abreu2010;
     const Case cases[] = {
-        {SingleWaveModel::Airy, 1, AbreuFitTarget::CrestTime, true, "airy_amplitude"},
-        {SingleWaveModel::IsobeHorikawa, 1, AbreuFitTarget::CrestTime, true,
+        {SingleWaveModel::Airy, Abreu, AbreuFitTarget::CrestTime, true, "airy_amplitude"},
+        {SingleWaveModel::IsobeHorikawa, Abreu, AbreuFitTarget::CrestTime, true,
          "onshore_max_velocity"},
-        {SingleWaveModel::Waveform, 0, AbreuFitTarget::CrestTime, true, "crest_velocity"},
-        {SingleWaveModel::Waveform, 1, AbreuFitTarget::Series, true, "acceleration_skewness"},
-        {SingleWaveModel::Waveform, 1, AbreuFitTarget::TroughTime, false, "abreu_crest_time"},
-        {SingleWaveModel::Waveform, 1, AbreuFitTarget::CrestTime, false, "abreu_crest_time"},
-        {SingleWaveModel::Soulsby, 1, AbreuFitTarget::CrestTime, true, "ua_s"},
-        {SingleWaveModel::Excursion, 1, AbreuFitTarget::CrestTime, true, "excursion_amplitude"},
+        {SingleWaveModel::Waveform, Elfrink, AbreuFitTarget::CrestTime, true, "crest_velocity"},
+        {SingleWaveModel::Waveform, Abreu, AbreuFitTarget::Series, true, "acceleration_skewness"},
+        {SingleWaveModel::Waveform, Abreu, AbreuFitTarget::TroughTime, false, "abreu_crest_time"},
+        {SingleWaveModel::Waveform, Abreu, AbreuFitTarget::CrestTime, false, "abreu_crest_time"},
+        {SingleWaveModel::Soulsby, Abreu, AbreuFitTarget::CrestTime, true, "ua_s"},
+        {SingleWaveModel::Excursion, Abreu, AbreuFitTarget::CrestTime, true, "excursion_amplitude"},
     };
     for (const Case& c : cases) {
         BottomVelocityInputs in;
@@ -100,7 +102,7 @@ TEST(BottomVelocityController, SoulsbyTakesThePeakPeriodOfTheSet) {
     in.model = SingleWaveModel::Soulsby;
     const BottomVelocityResult r = run(in);
     const CoefficientSet c = standardSet();
-    const SoulsbyResult u = SoulsbyGeneralModel(10, 2, 8 * c.RTp, c);
+    const SoulsbyResult u = SoulsbyGeneralModel(spectralSea(10, 2, 8 * c.RTp), c);
     EXPECT_EQ(value(r, "urms")->value, u.Urms);
     EXPECT_EQ(r.lines.front(), "⚫スペクトルの積分に基づく方法");
     EXPECT_EQ(r.lines[1], "Urms =" + formatFixed(u.Urms, 5, 3) + " m/s");

@@ -59,7 +59,7 @@ TEST(MainWindowSettings, RoundTripKeepsTextsAsTyped) {
     edited.steadyWave.height = "abc";   // loaded unchanged; fails only when read by a run
     edited.waveHeightDistribution.t0 = "9";
     edited.waveBreaking.gamma = "0.78";
-    edited.bottomVelocity.fittingItemAbreu = 2;
+    edited.bottomVelocity.fitTarget = AbreuFitTarget::TroughTime;
     edited.windWave.duration = "24";
     edited.energyDistribution.fp = "0.1136";
     edited.graphTitle = {"IPAGothic", 14, 255};
@@ -73,7 +73,7 @@ TEST(MainWindowSettings, RoundTripKeepsTextsAsTyped) {
     EXPECT_EQ(read.steadyWave.height, "abc");
     EXPECT_EQ(read.waveHeightDistribution.t0, "9");
     EXPECT_EQ(read.waveBreaking.gamma, "0.78");
-    EXPECT_EQ(read.bottomVelocity.fittingItemAbreu, 2);
+    EXPECT_EQ(read.bottomVelocity.fitTarget, AbreuFitTarget::TroughTime);
     EXPECT_EQ(read.windWave.duration, "24");
     EXPECT_EQ(read.energyDistribution.fp, "0.1136");
     EXPECT_EQ(read.graphTitle.name, "IPAGothic");
@@ -104,7 +104,7 @@ TEST(MainWindowSettings, ReadRulesKeepCurrentValues) {
         EXPECT_EQ(s.window.width, c.width) << c.text;
         EXPECT_EQ(s.window.height, c.height) << c.text;
         EXPECT_EQ(s.window.left, c.left) << c.text;
-        EXPECT_EQ(s.bottomVelocity.waveFormModel, c.waveFormModel) << c.text;
+        EXPECT_EQ(static_cast<int>(s.bottomVelocity.waveFormModel), c.waveFormModel) << c.text;
         EXPECT_EQ(s.steadyWave.depth, "10") << c.text;
     }
 }
