@@ -1,5 +1,7 @@
 #include "graph_chart_view.h"
 
+#include <QAreaSeries>
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
@@ -10,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -203,12 +206,25 @@ void GraphChartView::updateChart() {
             line->setLightMarker(markerImage(s));
             line->setMarkerSize(std::max(1, s.markerSize) * 2 + 3);
         }
-        c->addSeries(line);
-        line->attachAxis(bottom);
-        line->attachAxis(onRight && right != nullptr ? right : left);
+        QAbstractSeries* drawn = line;
+        if (s.filled) {
+            // The area between the line and the bottom of its axis (a bed under the water).
+            const double floor = layouts[onRight ? kRight : kLeft].minimum;
+            auto* lower = new QLineSeries;
+            for (const QPointF& p : points)
+                lower->append(p.x(), floor);
+            auto* area = new QAreaSeries(line, lower);
+            area->setName(qs(s.title));
+            area->setPen(pen);
+            area->setBrush(toQColor(s.color));
+            drawn = area;
+        }
+        c->addSeries(drawn);
+        drawn->attachAxis(bottom);
+        drawn->attachAxis(onRight && right != nullptr ? right : left);
         // The legend shows the series colour (white for a hollow marker), framed in the line
         // colour so that a white entry stays visible.
-        for (QLegendMarker* entry : c->legend()->markers(line)) {
+        for (QLegendMarker* entry : c->legend()->markers(drawn)) {
             entry->setBrush(toQColor(s.color));
             entry->setPen(QPen(toQColor(s.lineColor), 1));
         }
@@ -405,6 +421,31 @@ void GraphChartView::drawForeground(QPainter* painter, const QRectF& rect) {
 
 void GraphChartView::renderChart(QPainter* painter, const QRectF& target) {
     scene()->render(painter, target, chart()->sceneBoundingRect());
+}
+
+QByteArray chartSvg(GraphChartView& view, const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    const QSize size = view.size();
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    view.renderChart(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return bytes;
+}
+
+QImage chartBitmap(GraphChartView& view) {
+    QImage image(view.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view.renderChart(&painter, QRectF(image.rect()));
+    painter.end();
+    return image;
 }
 
 }  // namespace nagiro::gui

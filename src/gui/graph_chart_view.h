@@ -87,4 +87,9 @@ class GraphChartView : public QChartView {
     void placeLegendFrame();
 };
 
+// The chart of a view as a vector picture (SVG bytes titled `title`) and as a bitmap, as the
+// charts' pop-up menus copy them.
+QByteArray chartSvg(GraphChartView& view, const QString& title);
+QImage chartBitmap(GraphChartView& view);
+
 }  // namespace nagiro::gui

@@ -1,13 +1,11 @@
 #include "graph_window.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QStatusBar>
-#include <QSvgGenerator>
 
 #include "axis_set_dialog.h"
 #include "common/calc_error.h"
@@ -130,28 +128,11 @@ void GraphWindow::showEvent(QShowEvent* event) {
 }
 
 QByteArray GraphWindow::chartSvg() {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    const QSize size = view_->size();
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(windowTitle());
-    QPainter painter(&generator);
-    view_->renderChart(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return bytes;
+    return nagiro::gui::chartSvg(*view_, windowTitle());
 }
 
 QImage GraphWindow::chartBitmap() {
-    QImage image(view_->size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    view_->renderChart(&painter, QRectF(image.rect()));
-    painter.end();
-    return image;
+    return nagiro::gui::chartBitmap(*view_);
 }
 
 void GraphWindow::copyAsMetafile() {

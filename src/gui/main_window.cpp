@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QToolBar>
@@ -23,6 +24,7 @@
 #include "screen_areas.h"
 #include "sediment_window.h"
 #include "settings/ini_file.h"
+#include "shoaling_window.h"
 #include "steady_wave_tab.h"
 #include "table_window.h"
 #include "toolbar_icons.h"
@@ -94,6 +96,12 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     quarryRockDialog_ = new QuarryRockDialog(&coefficients_, &context_.prompts, this);
     connect(quarryRockDialog_, &QuarryRockDialog::helpRequested, this, &MainWindow::openHelpTopic);
     maxVelocityDialog_ = new MaxVelocityWaveformDialog(&coefficients_, &context_.prompts, this);
+    shoalingWindow_ = new ShoalingWindow(&context_, this);
+    connect(shoalingWindow_, &ShoalingWindow::helpRequested, this, &MainWindow::openHelpTopic);
+    connect(shoalingWindow_, &ShoalingWindow::coefficientDialogRequested, this, [this](int page) {
+        dialogOpener_ = nullptr;
+        openCoefficientDialog(page);
+    });
     connect(coefficientDialog_, &CoefficientDialog::helpRequested, this,
             &MainWindow::openHelpTopic);
     connect(graphWindow_, &GraphWindow::helpRequested, this, &MainWindow::openHelpTopic);
@@ -151,7 +159,8 @@ void MainWindow::buildMenus() {
             [compare] { compare(true); });
 
     QMenu* tools = bar->addMenu("ツール(&T)");
-    pending(tools->addAction("波の浅水変形(&H)"));
+    connect(tools->addAction("波の浅水変形(&H)"), &QAction::triggered, this,
+            &MainWindow::openShoaling);
     connect(tools->addAction("底質粒子の移動(&S)"), &QAction::triggered, this,
             [this] { sedimentWindow_->openPage(1); });
     connect(tools->addAction("砂の移動限界水深(&C)"), &QAction::triggered, this,
@@ -208,7 +217,8 @@ void MainWindow::buildToolBar() {
         return action;
     };
     button("profile", "地形断面データの作成")->setEnabled(false);
-    button("shoaling", "波の浅水変形")->setEnabled(false);
+    connect(button("shoaling", "波の浅水変形"), &QAction::triggered, this,
+            &MainWindow::openShoaling);
     connect(button("sediment", "底質粒子の移動"), &QAction::triggered, this,
             [this] { sedimentWindow_->openPage(1); });
     bar->addSeparator();
@@ -277,6 +287,16 @@ void MainWindow::openMaxVelocityWaveform() {
     maxVelocityDialog_->show();
     maxVelocityDialog_->raise();
     maxVelocityDialog_->activateWindow();
+}
+
+void MainWindow::openShoaling() {
+    shoalingWindow_->setSettingsPath(iniFL_);
+    // The Fourier velocity takes the steady-wave tab's order.
+    if (auto* order = steadyWaveTab()->findChild<QLineEdit*>("EditN_SFW"))
+        shoalingWindow_->setFourierOrder(order->text().toStdString());
+    shoalingWindow_->show();
+    shoalingWindow_->raise();
+    shoalingWindow_->activateWindow();
 }
 
 void MainWindow::openCoefficientDialog(int page) {
@@ -396,6 +416,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     graphWindow_->close();
     tableWindow_->close();
     maxVelocityDialog_->close();
+    shoalingWindow_->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -29,6 +29,7 @@ class TableWindow;
 class SedimentWindow;
 class QuarryRockDialog;
 class MaxVelocityWaveformDialog;
+class ShoalingWindow;
 class HeaderDialog;
 
 // The settings file of a program: its path with the extension replaced by ".ini".
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow {
     SedimentWindow* sedimentWindow() const { return sedimentWindow_; }
     QuarryRockDialog* quarryRockDialog() const { return quarryRockDialog_; }
     MaxVelocityWaveformDialog* maxVelocityWaveformDialog() const { return maxVelocityDialog_; }
+    ShoalingWindow* shoalingWindow() const { return shoalingWindow_; }
     // The one time-series data set of the program, shared by the tools, and its header dialog.
     SdfDataSet& dataSet() { return dataSet_; }
     HeaderDialog* headerDialog() const { return headerDialog_; }
@@ -85,6 +87,8 @@ class MainWindow : public QMainWindow {
     void openQuarryRock();
     // Tools: "最大流速波形の計算(&U)", shown without blocking the main window.
     void openMaxVelocityWaveform();
+    // Tools: "波の浅水変形(&H)".
+    void openShoaling();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -121,6 +125,7 @@ class MainWindow : public QMainWindow {
     SedimentWindow* sedimentWindow_ = nullptr;
     QuarryRockDialog* quarryRockDialog_ = nullptr;
     MaxVelocityWaveformDialog* maxVelocityDialog_ = nullptr;
+    ShoalingWindow* shoalingWindow_ = nullptr;
     CalculationTab* dialogOpener_ = nullptr;
 };
 

@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemInOrder) {
     EXPECT_EQ(toolbar, (QStringList{"地形断面データの作成", "波の浅水変形", "底質粒子の移動", "-",
                                     "計算の実行", "-", "ヘルプ"}));
     // Windows that are not built yet keep their commands disabled.
-    EXPECT_FALSE(w->findAction("波の浅水変形(&H)")->isEnabled());
+    EXPECT_TRUE(w->findAction("波の浅水変形(&H)")->isEnabled());
     EXPECT_FALSE(w->findAction("地形断面データの作成")->isEnabled());
     EXPECT_TRUE(w->findAction("計算の実行")->isEnabled());
     EXPECT_FALSE(w->findAction("計算の実行")->icon().isNull());
