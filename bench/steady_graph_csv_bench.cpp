@@ -38,4 +38,27 @@ BENCHMARK(BM_SteadyGraphAndWindowCsv)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The command line's --graph-csv of the same graph (15 digits), the file alone: the core's
+// chunked writer in the command line's style.
+void BM_CommandLineGraphCsv(benchmark::State& state) {
+    SteadyWaveInputs inputs;
+    inputs.theory = static_cast<WaveTheory>(state.range(0));
+    inputs.outputNumPoint = "1000000";
+    inputs.graph = {true, true, false};
+    const CoefficientSet coefficients;
+    FixedAnswerPrompts prompts(false);
+    const SteadyWaveResult result = runSteadyWave(inputs, coefficients, prompts);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("nagiro_cli_graph_" + std::to_string(getpid()) + ".csv"))
+                                 .string();
+    for (auto _ : state)
+        SaveGraphCsv(result.chart, path, kCommandLineCsv);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_CommandLineGraphCsv)
+    ->ArgName("theory")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace

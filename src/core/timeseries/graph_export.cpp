@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "common/messages.h"
 #include "common/parallel_chunks.h"
 #include "common/replacement_file.h"
+#include "format/g15_format.h"
 #include "format/number_format.h"
 
 namespace nagiro {
@@ -87,16 +90,31 @@ bool SdfExportAvailable(const ChartModel& chart) {
 
 namespace {
 
+// A piece of the CSV text, its bytes written in place into room for its longest rows (never
+// cleared first: the room is as large as the text of a chunk written the longest way).
+struct CsvPiece {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+
+    explicit CsvPiece(std::size_t room = 0) : bytes(new char[room]) {}
+    std::string_view text() const { return {bytes.get(), size}; }
+};
+
 // The CSV text in pieces, in order: the header row, then chunks of rows.
-std::vector<std::string> graphCsvPieces(const ChartModel& chart) {
+std::vector<CsvPiece> graphCsvPieces(const ChartModel& chart, const GraphCsvStyle& style) {
     const std::vector<std::size_t> active = csvSeries(chart);
     auto item = [&](std::size_t k) {
         return k < chart.items.size() ? chart.items[k] : std::string();
     };
+    const std::string_view lineEnd = style.lineEnd;
     std::string text = item(0);
     for (std::size_t s : active)
         text += "," + item(s + 1);
-    text += "\r\n";
+    text += lineEnd;
+    std::vector<CsvPiece> pieces;
+    pieces.emplace_back(text.size());
+    std::copy(text.begin(), text.end(), pieces[0].bytes.get());
+    pieces[0].size = text.size();
     // The rows and their x come from the first active series that has points.
     const ChartSeries* lead = nullptr;
     for (std::size_t s : active) {
@@ -106,55 +124,59 @@ std::vector<std::string> graphCsvPieces(const ChartModel& chart) {
         }
     }
     if (lead == nullptr)
-        return {text};
-    // Long graphs are formatted in chunks of rows on every processor.
+        return pieces;
+    // Formatting is most of the time, so chunks of rows are formatted on every processor.
+    constexpr auto kLongestNumber =
+        static_cast<std::size_t>(std::max(kG15MaxChars, kGeneralMaxChars));
+    const std::size_t longestRow = (active.size() + 1) * (kLongestNumber + 1) + lineEnd.size();
     const std::size_t rows = lead->size();
     constexpr std::size_t kRowsPerChunk = 1 << 15;
-    std::vector<std::string> pieces(1 + (rows + kRowsPerChunk - 1) / kRowsPerChunk);
-    pieces[0] = std::move(text);
-    ParallelChunks(pieces.size() - 1, 1, [&](std::size_t firstChunk, std::size_t lastChunk) {
-        for (std::size_t c = firstChunk; c < lastChunk; ++c) {
-            // Each row is written through a pointer into room for the longest row.
-            std::string& part = pieces[c + 1];
-            const std::size_t first = c * kRowsPerChunk;
-            const std::size_t end = std::min(rows, first + kRowsPerChunk);
-            std::vector<char> row((active.size() + 1) * (kGeneralMaxChars + 1) + 2);
-            part.reserve((end - first) * (active.size() + 1) * 12);
-            for (std::size_t k = first; k < end; ++k) {
-                char* o = writeGeneral(row.data(), lead->x[k], 7, 2);
-                for (std::size_t s : active) {
-                    const ChartSeries& series = chart.series[s];
-                    *o++ = ',';
-                    if (k < series.y.size())
-                        o = writeGeneral(o, series.y[k], 7, 2);
+    pieces.resize(1 + (rows + kRowsPerChunk - 1) / kRowsPerChunk);
+    const auto formatChunks = [&](auto write) {
+        ParallelChunks(pieces.size() - 1, 1, [&](std::size_t firstChunk, std::size_t lastChunk) {
+            for (std::size_t c = firstChunk; c < lastChunk; ++c) {
+                const std::size_t first = c * kRowsPerChunk;
+                const std::size_t end = std::min(rows, first + kRowsPerChunk);
+                CsvPiece& piece = pieces[c + 1] = CsvPiece((end - first) * longestRow);
+                char* o = piece.bytes.get();
+                for (std::size_t k = first; k < end; ++k) {
+                    o = write(o, lead->x[k]);
+                    for (std::size_t s : active) {
+                        const ChartSeries& series = chart.series[s];
+                        *o++ = ',';
+                        if (k < series.y.size())
+                            o = write(o, series.y[k]);
+                    }
+                    o = std::copy(lineEnd.begin(), lineEnd.end(), o);
                 }
-                *o++ = '\r';
-                *o++ = '\n';
-                part.append(row.data(), static_cast<std::size_t>(o - row.data()));
+                piece.size = static_cast<std::size_t>(o - piece.bytes.get());
             }
-        }
-    });
+        });
+    };
+    if (style.numbers == GraphCsvStyle::Numbers::G15)
+        formatChunks([](char* o, double v) { return writeG15(o, v); });
+    else
+        formatChunks([](char* o, double v) { return writeGeneral(o, v, 7, 2); });
     return pieces;
 }
 
 }  // namespace
 
-std::string GraphCsvText(const ChartModel& chart) {
+std::string GraphCsvText(const ChartModel& chart, const GraphCsvStyle& style) {
     std::string text;
-    for (const std::string& piece : graphCsvPieces(chart))
-        text += piece;
+    for (const CsvPiece& piece : graphCsvPieces(chart, style))
+        text += piece.text();
     return text;
 }
 
-void SaveGraphCsv(const ChartModel& chart, const std::string& path) {
-    const std::vector<std::string> pieces = graphCsvPieces(chart);
+void SaveGraphCsv(const ChartModel& chart, const std::string& path, const GraphCsvStyle& style) {
+    const std::vector<CsvPiece> pieces = graphCsvPieces(chart, style);
     ReplacementFile file(path);
     {
         std::FILE* f = std::fopen(file.tempPath().c_str(), "wb");
         bool ok = f != nullptr;
-        for (const std::string& piece : pieces) {
-            ok = ok && std::fwrite(piece.data(), 1, piece.size(), f) == piece.size();
-        }
+        for (const CsvPiece& piece : pieces)
+            ok = ok && std::fwrite(piece.bytes.get(), 1, piece.size, f) == piece.size;
         const bool closed = f != nullptr && std::fclose(f) == 0;
         if (!ok || !closed)
             throw CalcError(msg::fill(msg::kCannotWrite, path));

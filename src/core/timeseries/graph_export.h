@@ -4,8 +4,9 @@
 //
 // CSV: a header line (the x export title, then "," and the export title of each active series
 // among Series1 to Series3), then one row per point of the first of them that has points:
-// its x, then "," and the y of each active series, general format with 7 significant digits.
-// A series with fewer points leaves its field empty in the rows it has no point for.
+// its x, then "," and the y of each active series, general format with 7 significant digits
+// (the command line's style: printf's %.15g and LF line ends, see GraphCsvStyle). A series
+// with fewer points leaves its field empty in the rows it has no point for.
 //
 // SDF: item j is active series j (at most 999): name and unit from the title of its vertical
 // axis ("η (m)" gives the name "η " and the unit "m"), A[j] from its largest magnitude m:
@@ -43,11 +44,23 @@ std::string WithExtension(const std::string& path, std::string_view ext);
 // The SDF entry of the pop-up menu shows while the bottom-axis title contains "(s)".
 bool SdfExportAvailable(const ChartModel& chart);
 
-// The CSV file's text, lines ended by CR LF.
-std::string GraphCsvText(const ChartModel& chart);
+// How a graph CSV writes its numbers and ends its lines: the graph window's file (7
+// significant digits, CR LF) or nagiro-cli steady --graph-csv (printf's %.15g, LF).
+struct GraphCsvStyle {
+    enum class Numbers : unsigned char { General7, G15 };
+    Numbers numbers;
+    const char* lineEnd;
+};
+inline constexpr GraphCsvStyle kGraphWindowCsv = {GraphCsvStyle::Numbers::General7, "\r\n"};
+inline constexpr GraphCsvStyle kCommandLineCsv = {GraphCsvStyle::Numbers::G15, "\n"};
+
+// The CSV file's text.
+std::string GraphCsvText(const ChartModel& chart, const GraphCsvStyle& style = kGraphWindowCsv);
 // Writes GraphCsvText to path (its extension already chosen) in one replacement; throws
-// "<path> に書き込めません" when it cannot.
-void SaveGraphCsv(const ChartModel& chart, const std::string& path);
+// "<path> に書き込めません" when it cannot. Long graphs are formatted in chunks of rows on
+// every processor.
+void SaveGraphCsv(const ChartModel& chart, const std::string& path,
+                  const GraphCsvStyle& style = kGraphWindowCsv);
 
 // Step 3: the scale factor of a series whose largest magnitude is m (1 when m is 0).
 float SdfExportScale(double m);

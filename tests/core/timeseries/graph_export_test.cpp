@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -75,6 +76,37 @@ TEST(GraphExport, ShorterSeriesLeaveEmptyFields) {
     for (auto& s : chart.series)
         s.active = false;
     EXPECT_EQ(GraphCsvText(chart), "t (s)\r\n");
+}
+
+// The command line's style: printf's %.15g and LF, the same rows and empty fields.
+TEST(GraphExport, CommandLineStyleHasFifteenDigitsAndLineFeeds) {
+    ChartModel chart = VelocityChart(1, 3);
+    chart.series[1].y = {1.0 / 3.0, -2.5e-9, 1e21};
+    chart.series[2].x.resize(2);
+    chart.series[2].y = {0.1, 123456789012345678.0};
+    EXPECT_EQ(GraphCsvText(chart, kCommandLineCsv),
+              "t (s),η(m),u1(m/s),u2(m/s)\n"
+              "0,0,0.333333333333333,0.1\n"
+              "1,0.841470984807897,-2.5e-09,1.23456789012346e+17\n"
+              "2,0.909297426825682,1e+21,\n");
+}
+
+// Across the chunks of rows every number is printf's %.15g (the 15-digit writer is checked
+// against printf itself).
+TEST(GraphExport, CommandLineStyleOfALongGraphIsPrintfs) {
+    constexpr std::size_t n = 70'000;
+    const ChartModel chart = VelocityChart(0.001, n);
+    std::string expected = "t (s),η(m),u1(m/s),u2(m/s)\n";
+    char number[40];
+    for (std::size_t k = 0; k < n; ++k) {
+        for (std::size_t s = 0; s < 4; ++s) {
+            const double v = s == 0 ? chart.series[0].x[k] : chart.series[s - 1].y[k];
+            std::snprintf(number, sizeof number, "%.15g", v);
+            expected += (s == 0 ? "" : ",") + std::string(number);
+        }
+        expected += '\n';
+    }
+    EXPECT_EQ(GraphCsvText(chart, kCommandLineCsv), expected);
 }
 
 TEST(GraphExport, CsvIsWrittenWholeAndTheKindFollowsTheCommand) {
