@@ -54,6 +54,15 @@ CoefficientEditor CliContext::loadCoefficients() const {
     return editor;
 }
 
+int surfBeatSectionsOf(const CoefficientEditor& editor) {
+    try {
+        return editor.surfBeatSections();
+    } catch (CalcError& e) {
+        e.setInput("settings");
+        throw;
+    }
+}
+
 std::string csvField(const std::string& cell) {
     if (cell.find_first_of(",\"\n") == std::string::npos)
         return cell;
@@ -66,6 +75,15 @@ std::string csvField(const std::string& cell) {
     return quoted + "\"";
 }
 
+void printRows(std::ostream& out, const ResultGrid& grid, OutputFormat format) {
+    const bool csv = format == OutputFormat::Csv;
+    for (const auto& row : grid.rows) {
+        for (size_t i = 0; i < row.size(); ++i)
+            out << (i ? (csv ? "," : "\t") : "") << (csv ? csvField(row[i]) : row[i]);
+        out << '\n';
+    }
+}
+
 void printOutput(std::ostream& out, const CliOutput& output, OutputFormat format) {
     switch (format) {
         case OutputFormat::Json: {
@@ -76,20 +94,12 @@ void printOutput(std::ostream& out, const CliOutput& output, OutputFormat format
             break;
         }
         case OutputFormat::Csv:
-            for (const auto& row : output.grid.rows) {
-                for (size_t i = 0; i < row.size(); ++i)
-                    out << (i ? "," : "") << csvField(row[i]);
-                out << '\n';
-            }
+            printRows(out, output.grid, format);
             for (const auto& line : output.lines)
                 out << csvField(line) << '\n';
             break;
         case OutputFormat::Text:
-            for (const auto& row : output.grid.rows) {
-                for (size_t i = 0; i < row.size(); ++i)
-                    out << (i ? "\t" : "") << row[i];
-                out << '\n';
-            }
+            printRows(out, output.grid, format);
             for (const auto& line : output.lines)
                 out << line << '\n';
             break;

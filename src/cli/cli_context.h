@@ -56,6 +56,9 @@ struct CliContext {
     CoefficientEditor loadCoefficients() const;
 };
 
+// The surf-beat sections of Goda's model from the coefficient set, a fault naming the settings.
+int surfBeatSectionsOf(const CoefficientEditor& editor);
+
 // A result for printing: a grid, and lines such as status texts.
 struct CliOutput {
     ResultGrid grid;
@@ -64,6 +67,9 @@ struct CliOutput {
 
 // A field of a CSV row, quoted where it must be.
 std::string csvField(const std::string& cell);
+
+// The rows of grid, a line each: the cells tab-separated (text) or as CSV fields (csv).
+void printRows(std::ostream& out, const ResultGrid& grid, OutputFormat format);
 
 // text: grid rows tab-separated, then the lines; csv: grid rows as CSV, then the lines as
 // one-field rows; json: {"rows": [[...]], "lines": [...]}.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cli_context.h"
@@ -33,6 +34,8 @@ void addWavesCommand(CLI::App& app, CliContext& context, Streams streams);
 void addSedimentCommand(CLI::App& app, CliContext& context, Streams streams);
 void addQuarryRockCommand(CLI::App& app, CliContext& context, Streams streams);
 void addCompareCommand(CLI::App& app, CliContext& context, Streams streams);
+// velocity-series and height-series
+void addSeriesCommands(CLI::App& app, CliContext& context, Streams streams);
 
 // Builds the whole command line (used by main and by the tests).
 void buildApp(CLI::App& app, CliContext& context, Streams streams);
@@ -89,29 +92,85 @@ void addBatchOption(CLI::App* cmd, std::string& path);
 bool runBatchIfGiven(const std::string& subcommand, const std::string& path,
                      const CliContext& context, Streams streams);
 
-// A subcommand that runs one controller on its inputs as given: the options of the
-// descriptors, --batch, and run(inputs, coefficients, prompts) reported.
-template <typename Inputs, typename Run>
-void addControllerCommand(CLI::App& app, CliContext& context, Streams streams, const char* name,
-                          const char* description, std::span<const TextInput<Inputs>> texts,
-                          std::span<const ChoiceInput<Inputs>> choices,
-                          std::span<const FlagInput<Inputs>> flags, Run run) {
-    struct Options {
+// What a subcommand adds beside its descriptors' options (nothing for most).
+struct NoOptions {};
+
+// A flag that adds a table to the result (--curve, --series, --march).
+struct TableFlag {
+    const char* option = nullptr;  // nullptr: none
+    const char* help = nullptr;
+};
+
+// One run of a controller subcommand, as its run hook sees it.
+template <typename Options>
+struct CommandRun {
+    const Options& options;  // the subcommand's own options as given
+    bool tableAsked;         // its TableFlag was given
+    const CliContext& context;
+    Streams streams;
+    ScriptedPrompts& prompts;
+    const CoefficientEditor& editor;  // the coefficient set and the coefficient dialog's settings
+    RunReport& report;                // a hook may fill its table and its extra fields
+
+    const CoefficientSet& coefficients() const { return report.coefficients; }
+};
+
+// A subcommand that runs one controller: its inputs' descriptors and the hooks of what it
+// needs beyond them. Each hook may be left out.
+template <typename Inputs, typename Options = NoOptions>
+struct ControllerCommand {
+    const char* name;
+    const char* description;
+    std::span<const TextInput<Inputs>> texts;
+    std::span<const ChoiceInput<Inputs>> choices = {};
+    std::span<const FlagInput<Inputs>> flags = {};
+    TableFlag table = {};
+    // Options beside the descriptors' (they stand before --batch in the help).
+    void (*addOptions)(CLI::App& cmd, Inputs& inputs, Options& options) = nullptr;
+    // The inputs as the tab would run them (a selector's rules, options that select a mode);
+    // a usage error is thrown from here, before the coefficients are read.
+    void (*prepare)(Inputs& inputs, const CLI::App& cmd, const Options& options) = nullptr;
+};
+
+// Adds the subcommand of command. Each run: --batch when given; otherwise the inputs as given
+// and prepared, reported with the coefficient set, and the result of run delivered (printed,
+// or handed to the batch). run is the controller itself, run(inputs, coefficients, prompts), or
+// a hook run(inputs, CommandRun<Options>&) that calls it and may add a table or fields.
+template <typename Inputs, typename Options, typename Run>
+void addControllerCommand(CLI::App& app, CliContext& context, Streams streams,
+                          const ControllerCommand<Inputs, Options>& command, Run run) {
+    struct Given {
         Inputs inputs;
+        Options options;
+        bool table = false;
         std::string batch;
     };
-    auto opt = std::make_shared<Options>();
-    CLI::App* cmd = app.add_subcommand(name, description);
-    addInputOptions<Inputs>(cmd, opt->inputs, texts, choices, flags);
-    addBatchOption(cmd, opt->batch);
-    cmd->callback([opt, &context, streams, name, texts, choices, flags, run] {
-        if (runBatchIfGiven(name, opt->batch, context, streams))
+    auto given = std::make_shared<Given>();
+    CLI::App* cmd = app.add_subcommand(command.name, command.description);
+    addInputOptions<Inputs>(cmd, given->inputs, command.texts, command.choices, command.flags);
+    if (command.table.option != nullptr)
+        cmd->add_flag(command.table.option, given->table, command.table.help);
+    if (command.addOptions != nullptr)
+        command.addOptions(*cmd, given->inputs, given->options);
+    addBatchOption(cmd, given->batch);
+    cmd->callback([given, cmd, &context, streams, command, run] {
+        if (runBatchIfGiven(command.name, given->batch, context, streams))
             return;
+        Inputs inputs = given->inputs;
+        if (command.prepare != nullptr)
+            command.prepare(inputs, *cmd, given->options);
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
+        const CoefficientEditor editor = context.loadCoefficients();
         RunReport report;
-        report.coefficients = context.loadCoefficients().coefficients();
-        reportInputs<Inputs>(report, opt->inputs, texts, choices, flags);
-        report.result = run(opt->inputs, report.coefficients, prompts);
+        report.coefficients = editor.coefficients();
+        reportInputs<Inputs>(report, inputs, command.texts, command.choices, command.flags);
+        if constexpr (std::is_invocable_v<Run, const Inputs&, const CoefficientSet&, Prompts&>) {
+            report.result = run(inputs, report.coefficients, prompts);
+        } else {
+            CommandRun<Options> session{given->options, given->table, context, streams,
+                                        prompts,        editor,       report};
+            report.result = run(inputs, session);  // moved: a million-point chart is not copied
+        }
         deliverReport(context, streams, report);
     });
 }

@@ -1,4 +1,3 @@
-#include <memory>
 #include <span>
 
 #include "commands.h"
@@ -7,11 +6,6 @@
 namespace nagiro::cli {
 
 namespace {
-
-struct CompareOptions {
-    SteadyWaveInputs inputs;
-    std::string batch;
-};
 
 // The verdicts with their reasons as fields, for scripts.
 nlohmann::json comparisonJson(const TheoryComparisonResult& r) {
@@ -35,31 +29,24 @@ nlohmann::json comparisonJson(const TheoryComparisonResult& r) {
     return j;
 }
 
+TheoryComparisonResult runWithVerdicts(const SteadyWaveInputs& inputs, CommandRun<NoOptions>& run) {
+    TheoryComparisonResult result = runTheoryComparison(inputs, run.coefficients());
+    if (!result.failed())
+        run.report.extra["comparison"] = comparisonJson(result);
+    return result;
+}
+
 }  // namespace
 
 void addCompareCommand(CLI::App& app, CliContext& context, Streams streams) {
-    auto options = std::make_shared<CompareOptions>();
-    CLI::App* cmd = app.add_subcommand(
-        "compare", "one wave by the four steady-wave theories, with their range of validity");
     // The steady-wave inputs without the theory choice and the graph boxes.
-    const std::span<const ChoiceInput<SteadyWaveInputs>> approximation =
-        std::span(kSteadyWaveChoices).subspan(1);
-    addInputOptions<SteadyWaveInputs>(cmd, options->inputs, kSteadyWaveTextInputs, approximation);
-    addBatchOption(cmd, options->batch);
-    cmd->callback([options, &context, streams, approximation] {
-        if (runBatchIfGiven("compare", options->batch, context, streams))
-            return;
-        RunReport report;
-        report.coefficients = context.loadCoefficients().coefficients();
-        reportInputs<SteadyWaveInputs>(report, options->inputs, kSteadyWaveTextInputs,
-                                       approximation);
-        const TheoryComparisonResult result =
-            runTheoryComparison(options->inputs, report.coefficients);
-        report.result = result;
-        if (!result.failed())
-            report.extra["comparison"] = comparisonJson(result);
-        deliverReport(context, streams, report);
-    });
+    const auto approximation = std::span(kSteadyWaveChoices).subspan(1);
+    const char* description =
+        "one wave by the four steady-wave theories, with their range of validity";
+    addControllerCommand(app, context, streams,
+                         ControllerCommand<SteadyWaveInputs>{"compare", description,
+                                                             kSteadyWaveTextInputs, approximation},
+                         runWithVerdicts);
 }
 
 }  // namespace nagiro::cli

@@ -81,11 +81,7 @@ void printReport(std::ostream& out, const RunReport& report, OutputFormat format
             break;
         case OutputFormat::Csv:
             if (!report.table.rows.empty()) {
-                for (const auto& row : report.table.rows) {
-                    for (size_t i = 0; i < row.size(); ++i)
-                        out << (i ? "," : "") << csvField(row[i]);
-                    out << '\n';
-                }
+                printRows(out, report.table, format);
                 break;
             }
             out << "key,label,value,unit,text\n";
@@ -95,16 +91,8 @@ void printReport(std::ostream& out, const RunReport& report, OutputFormat format
             }
             break;
         case OutputFormat::Text:
-            for (const auto& row : report.table.rows) {
-                for (size_t i = 0; i < row.size(); ++i)
-                    out << (i ? "\t" : "") << row[i];
-                out << '\n';
-            }
-            for (const auto& row : r.grid.rows) {
-                for (size_t i = 0; i < row.size(); ++i)
-                    out << (i ? "\t" : "") << row[i];
-                out << '\n';
-            }
+            printRows(out, report.table, format);
+            printRows(out, r.grid, format);
             for (const auto& line : r.lines)
                 out << line << '\n';
             for (const auto& warning : r.warnings)

@@ -1,6 +1,3 @@
-#include <memory>
-#include <ostream>
-
 #include "commands.h"
 #include "controllers/shoaling_controller.h"
 
@@ -8,50 +5,34 @@ namespace nagiro::cli {
 
 namespace {
 
-struct ShoalingOptions {
-    ShoalingInputs inputs;
-    bool march = false;
-    std::string batch;
-};
+// The run with the coefficient dialog's settings it reads, and the march as the table.
+ShoalingResult runWithMarch(const ShoalingInputs& inputs, CommandRun<NoOptions>& run) {
+    ShoalingDialogSettings dialog;
+    dialog.surfBeatSections = surfBeatSectionsOf(run.editor);
+    dialog.frictionFactorModel = run.editor.frictionFactorModel();
+    ShoalingResult result =
+        runShoaling(inputs, run.coefficients(), dialog, run.prompts, run.tableAsked);
+    if (run.tableAsked)
+        run.report.table = result.march;
+    return result;
+}
 
 }  // namespace
 
 void addShoalingCommand(CLI::App& app, CliContext& context, Streams streams) {
-    auto opt = std::make_shared<ShoalingOptions>();
-    CLI::App* cmd = app.add_subcommand(
-        "shoaling",
-        "random-wave transformation over a beach profile by Goda's, Battjes-Janssen's or "
-        "Thornton-Guza's model (波の浅水変形)");
-    addInputOptions<ShoalingInputs>(cmd, opt->inputs, kShoalingTextInputs, kShoalingChoices,
-                                    kShoalingFlags);
-    cmd->add_flag("--march", opt->march,
-                  "add every step of the march inside the range as a table (the CSV output with "
-                  "--format csv)");
-    addBatchOption(cmd, opt->batch);
-    cmd->callback([opt, &context, streams] {
-        if (runBatchIfGiven("shoaling", opt->batch, context, streams))
-            return;
-        ScriptedPrompts prompts(streams.err, context.answer == "yes");
-        RunReport report;
-        const CoefficientEditor editor = context.loadCoefficients();
-        report.coefficients = editor.coefficients();
-        reportInputs<ShoalingInputs>(report, opt->inputs, kShoalingTextInputs, kShoalingChoices,
-                                     kShoalingFlags);
-        ShoalingDialogSettings dialog;
-        try {
-            dialog.surfBeatSections = editor.surfBeatSections();
-        } catch (CalcError& e) {
-            e.setInput("settings");
-            throw;
-        }
-        dialog.frictionFactorModel = editor.frictionFactorModel();
-        ShoalingResult result =
-            runShoaling(opt->inputs, report.coefficients, dialog, prompts, opt->march);
-        if (opt->march)
-            report.table = result.march;
-        report.result = result;
-        deliverReport(context, streams, report);
-    });
+    addControllerCommand(
+        app, context, streams,
+        ControllerCommand<ShoalingInputs>{
+            "shoaling",
+            "random-wave transformation over a beach profile by Goda's, Battjes-Janssen's or "
+            "Thornton-Guza's model (波の浅水変形)",
+            kShoalingTextInputs,
+            kShoalingChoices,
+            kShoalingFlags,
+            {"--march",
+             "add every step of the march inside the range as a table (the CSV output "
+             "with --format csv)"}},
+        runWithMarch);
 }
 
 }  // namespace nagiro::cli

@@ -4,7 +4,6 @@
 // as analysed. The options of the inputs come from the controller's descriptors, so --batch
 // takes a CSV whose header names them (file, item, burst, crossing, zero-level, low-frequency,
 // high-frequency).
-#include <memory>
 #include <ostream>
 
 #include "commands.h"
@@ -15,13 +14,12 @@ namespace nagiro::cli {
 
 namespace {
 
+// The options beside the inputs' descriptors.
 struct WavesOptions {
-    WaveAnalysisInputs inputs;
     std::vector<std::string> band;
     bool list = false;
     bool updateInPlace = false;
     std::string output;
-    std::string batch;
 };
 
 // Writes the analysed record to path, the kind named by its extension; never over the input.
@@ -32,71 +30,77 @@ void writeOutput(const std::string& path, const WaveAnalysisResult& result,
         throw CalcError(path + ": not written (its replacement was declined)");
 }
 
-}  // namespace
-
-void addWavesCommand(CLI::App& app, CliContext& context, Streams streams) {
-    auto opt = std::make_shared<WavesOptions>();
-    WaveAnalysisInputs& in = opt->inputs;
-    CLI::App* cmd = app.add_subcommand(
-        "waves",
-        "zero-crossing analysis of a time-series item (個々波解析): Hmax, H1/10, H1/3, "
-        "Hmean, their periods, Hrms and the number of waves");
-    addInputOptions<WaveAnalysisInputs>(cmd, in, kWaveAnalysisTextInputs, kWaveAnalysisChoices);
+void addWavesOptions(CLI::App& cmd, WaveAnalysisInputs& in, WavesOptions& opt) {
     // FILE and --item are required of a single run; a batch gives them in its rows.
-    cmd->add_option("FILE", in.file, "time-series file (.sdf or .tsd), as --file")
+    cmd.add_option("FILE", in.file, "time-series file (.sdf or .tsd), as --file")
         ->type_name("FILE");
-    cmd->add_flag("--down-crossing", in.downCrossing, "the same as --crossing down");
-    cmd->add_option("--band", opt->band,
-                    "band-pass filter first, keeping the frequencies F1 to F2 (Hz) and the mean")
+    cmd.add_flag("--down-crossing", in.downCrossing, "the same as --crossing down");
+    cmd.add_option("--band", opt.band,
+                   "band-pass filter first, keeping the frequencies F1 to F2 (Hz) and the mean")
         ->expected(2)
         ->type_name("F1 F2");
-    cmd->add_flag("--list", opt->list,
-                  "also print every wave in record order (only the list with --format csv)");
-    cmd->add_flag("--update-in-place", opt->updateInPlace,
-                  "rewrite an old-version SDF file as version 4 (the file changes); without it "
-                  "such a file is not read");
-    cmd->add_option("--output", opt->output,
-                    "write the record as analysed (filtered with --band) to this .sdf or .tsd "
-                    "file; never over FILE")
+    cmd.add_flag("--list", opt.list,
+                 "also print every wave in record order (only the list with --format csv)");
+    cmd.add_flag("--update-in-place", opt.updateInPlace,
+                 "rewrite an old-version SDF file as version 4 (the file changes); without it "
+                 "such a file is not read");
+    cmd.add_option("--output", opt.output,
+                   "write the record as analysed (filtered with --band) to this .sdf or .tsd "
+                   "file; never over FILE")
         ->check(CLI::Validator(
             [](std::string& path) {
                 return RecordKindOf(path) ? std::string() : "needs the extension .sdf or .tsd";
             },
             "FILE.sdf|FILE.tsd"));
-    addBatchOption(cmd, opt->batch);
-    cmd->callback([opt, cmd, &context, streams] {
-        if (runBatchIfGiven("waves", opt->batch, context, streams))
-            return;
-        WaveAnalysisInputs inputs = opt->inputs;
-        if (inputs.file.empty())
-            throw CLI::RequiredError("FILE");
-        if (cmd->get_option("--item")->count() == 0)
-            throw CLI::RequiredError("--item");
-        if (opt->band.size() == 2) {
-            inputs.lowFrequency = opt->band[0];
-            inputs.highFrequency = opt->band[1];
-        }
-        ScriptedPrompts prompts(streams.err, context.answer == "yes");
-        prompts.allowUpdateInPlace(opt->updateInPlace);
-        RunReport report;
-        report.coefficients = context.loadCoefficients().coefficients();
-        reportInputs<WaveAnalysisInputs>(report, inputs, kWaveAnalysisTextInputs,
-                                         kWaveAnalysisChoices);
-        RecordFile elevation(inputs.file, prompts);
-        const WaveAnalysisResult result =
-            runWaveAnalysis(inputs, {elevation}, report.coefficients, prompts);
-        if (!opt->output.empty() && !result.failed() && !result.outputs.empty())
-            writeOutput(opt->output, result, elevation, prompts);
-        report.result = result;
-        if (opt->list && !result.failed())
-            report.table = result.waveList();
-        // CSV has no place for them: the skipped samples are said on stderr.
-        if (context.outputFormat() == OutputFormat::Csv && context.batch == nullptr) {
-            for (const std::string& w : result.warnings)
-                streams.err << w << '\n';
-        }
-        deliverReport(context, streams, report);
-    });
+}
+
+void requireFileAndItem(WaveAnalysisInputs& inputs, const CLI::App& cmd, const WavesOptions& opt) {
+    if (inputs.file.empty())
+        throw CLI::RequiredError("FILE");
+    if (cmd.get_option("--item")->count() == 0)
+        throw CLI::RequiredError("--item");
+    if (opt.band.size() == 2) {
+        inputs.lowFrequency = opt.band[0];
+        inputs.highFrequency = opt.band[1];
+    }
+}
+
+// The record read, analysed and written when asked; the waves listed when asked.
+WaveAnalysisResult analyse(const WaveAnalysisInputs& inputs, CommandRun<WavesOptions>& run) {
+    const WavesOptions& opt = run.options;
+    run.prompts.allowUpdateInPlace(opt.updateInPlace);
+    RecordFile elevation(inputs.file, run.prompts);
+    WaveAnalysisResult result =
+        runWaveAnalysis(inputs, {elevation}, run.coefficients(), run.prompts);
+    if (!opt.output.empty() && !result.failed() && !result.outputs.empty())
+        writeOutput(opt.output, result, elevation, run.prompts);
+    if (opt.list && !result.failed())
+        run.report.table = result.waveList();
+    // CSV has no place for them: the skipped samples are said on stderr.
+    if (run.context.outputFormat() == OutputFormat::Csv && run.context.batch == nullptr) {
+        for (const std::string& w : result.warnings)
+            run.streams.err << w << '\n';
+    }
+    return result;
+}
+
+}  // namespace
+
+void addWavesCommand(CLI::App& app, CliContext& context, Streams streams) {
+    const char* description =
+        "zero-crossing analysis of a time-series item (個々波解析): Hmax, H1/10, H1/3, Hmean, "
+        "their periods, Hrms and the number of waves";
+    addControllerCommand(
+        app, context, streams,
+        ControllerCommand<WaveAnalysisInputs, WavesOptions>{"waves",
+                                                            description,
+                                                            kWaveAnalysisTextInputs,
+                                                            kWaveAnalysisChoices,
+                                                            {},
+                                                            {},
+                                                            addWavesOptions,
+                                                            requireFileAndItem},
+        analyse);
 }
 
 }  // namespace nagiro::cli
