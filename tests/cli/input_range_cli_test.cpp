@@ -87,7 +87,15 @@ std::vector<RangeCase> allCases() {
     addCases<QuarryRockInputs>(
         c, "quarry-rock", kQuarryRockTextInputs,
         {{"m50", {"--calculation", "damage-rate"}}, {"b50", {"--mu-from-b50"}}});
-    addCases<ShoalingInputs>(c, "shoaling", kShoalingTextInputs);
+    // The columns are read before the profile file (one that does not exist is not opened).
+    const std::vector<std::string> profile = {"--profile", "no_such_profile.csv"};
+    addCases<ShoalingInputs>(c, "shoaling", kShoalingTextInputs,
+                             {{"distance-column", profile},
+                              {"depth-column", profile},
+                              {"z", {"--velocity", "--velocity-method", "fourier"}},
+                              {"ratio-limit", {"--velocity", "--breaker-rule", "ratio"}},
+                              {"fourier-order", {"--velocity", "--velocity-method", "fourier"}},
+                              {"upper-probability", {"--velocity", "--model", "bj"}}});
     return c;
 }
 
@@ -139,6 +147,21 @@ TEST(CliInputRanges, RefusalsAreJapaneseAndStateTheRange) {
          "--speed: 海上風速(m/s)には正の値を入力して下さい。 (allowed: 0 < x ≤ 100)\n"},
         {{"wind", "--speed", "-1"},
          "--speed: 海上風速(m/s)に負の値は入力できません。 (allowed: 0 < x ≤ 100)\n"},
+        {{"shoaling", "--height", "0"},
+         "--height: 波高 H は0より大きくして下さい。 (allowed: 0 < x ≤ 100)\n"},
+        {{"shoaling", "--slope", "1.5"},
+         "--slope: 海底勾配は1以下にして下さい。 (allowed: 0 < x ≤ 1)\n"},
+        {{"shoaling", "--tide", "-150"},
+         "--tide: 水深の基準面からの高さ(m)は-100以上にして下さい。 (allowed: -100 ≤ x ≤ 100)\n"},
+        {{"shoaling", "--profile", "p.csv", "--depth-column", "101"},
+         "--depth-column: 水深の列は0～100で指定して下さい。 (allowed: 0 ≤ x ≤ 100)\n"},
+        {{"shoaling", "--velocity", "--velocity-method", "fourier", "--fourier-order", "0"},
+         "--fourier-order: 次数Nは1～200で指定して下さい。 (allowed: 1 ≤ x ≤ 200)\n"},
+        {{"shoaling", "--velocity", "--breaker-rule", "ratio", "--ratio-limit", "2.5"},
+         "--ratio-limit: H/h は2以下にして下さい。 (allowed: 0 < x ≤ 2)\n"},
+        {{"shoaling", "--velocity", "--model", "tg", "--upper-probability", "1"},
+         "--upper-probability: 最大波高の上側確率は0より大きく1より小さくして下さい。 (allowed: 0 "
+         "< x < 1)\n"},
     };
     for (const auto& c : cases) {
         const CliRun r = run(c.args);
@@ -161,6 +184,10 @@ TEST(CliInputRanges, HelpShowsTheKindAndTheRange) {
         {"quarry-rock", "--damage-rate NUMBER (0 < x < 100)"},
         {"directional", "--theta-min NUMBER (-180 ≤ x ≤ 180)"},
         {"max-velocity", "--ts NUMBER (0 < x ≤ 1000)"},
+        {"shoaling", "--upper-probability NUMBER (0 < x < 1)"},
+        {"shoaling", "--fourier-order INTEGER (1 ≤ x ≤ 200)"},
+        {"shoaling", "--profile FILE"},
+        {"shoaling", "--points TEXT"},
     };
     for (const auto& c : cases) {
         const CliRun r = run({c.command, "--help"});

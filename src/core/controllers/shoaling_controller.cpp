@@ -92,7 +92,7 @@ std::span<const Column> pointColumns(TransformationKind model) {
 ShoalingSetup readSetup(const ShoalingInputs& in) {
     const std::span<const TextInput<ShoalingInputs>> texts = kShoalingTextInputs;
     auto number = [&](std::string ShoalingInputs::*member) {
-        return readInput(in, member, texts, [](const std::string& t) { return readFloat(t); });
+        return readFloatInput(in, member, texts);
     };
     ShoalingSetup s;
     s.height = number(&ShoalingInputs::height);
@@ -115,8 +115,7 @@ ShoalingSetup readSetup(const ShoalingInputs& in) {
     auto column = [&](std::string ShoalingInputs::*member, int byTitle, int fallback) {
         if ((in.*member).empty())
             return byTitle >= 0 ? byTitle : fallback;
-        return readInput(in, member, texts,
-                         [](const std::string& t) { return readIntInRange(t, 0, 100); });
+        return readIntInput(in, member, texts);
     };
     std::string titleLine;
     {
@@ -139,13 +138,6 @@ ShoalingSetup readSetup(const ShoalingInputs& in) {
     return s;
 }
 
-// A refusal that names the input at fault.
-CalcError refusal(const std::string& message, const char* input) {
-    CalcError e(message);
-    e.setInput(input);
-    return e;
-}
-
 GodaVelocitySettings readGodaVelocity(const ShoalingInputs& in) {
     const std::span<const TextInput<ShoalingInputs>> texts = kShoalingTextInputs;
     GodaVelocitySettings v;
@@ -162,14 +154,8 @@ GodaVelocitySettings readGodaVelocity(const ShoalingInputs& in) {
     v.z = atBed ? 0 : readFloatInput(in, &ShoalingInputs::velocityZ, texts);
     if (v.rule == BreakerRule::heightRatio)
         v.ratioLimit = readFloatInput(in, &ShoalingInputs::ratioLimit, texts);
-    v.fourierOrder = readInput(in, &ShoalingInputs::fourierOrder, texts, [](const std::string& t) {
-        return readIntInRange(t, 1, kMaxStreamFunctionOrder);
-    });
+    v.fourierOrder = readIntInput(in, &ShoalingInputs::fourierOrder, texts);
     v.startsAtUpCrossing = !in.downCrossing;
-    if (!(v.z >= 0))
-        throw refusal("z は0以上にして下さい。", "z");
-    if (v.rule == BreakerRule::heightRatio && !(v.ratioLimit > 0))
-        throw refusal("H/h は0より大きくして下さい。", "ratio-limit");
     CheckGodaVelocitySettings(v);
     return v;
 }
@@ -179,14 +165,8 @@ EnergyFluxVelocitySettings readEnergyFluxVelocity(const ShoalingInputs& in) {
     EnergyFluxVelocitySettings v;
     v.display = static_cast<EnergyFluxVelocityDisplay>(in.velocityDisplay);
     v.z = readFloatInput(in, &ShoalingInputs::velocityZ, texts);
-    if (!(v.z >= 0))
-        throw refusal("z は0以上にして下さい。", "z");
-    if (v.display == EnergyFluxVelocityDisplay::waveform) {
+    if (v.display == EnergyFluxVelocityDisplay::waveform)
         v.q = readFloatInput(in, &ShoalingInputs::upperProbability, texts);
-        if (!(v.q > 0 && v.q < 1))
-            throw refusal("最大波高の上側確率は0より大きく1より小さくして下さい。",
-                          "upper-probability");
-    }
     return v;
 }
 

@@ -13,6 +13,7 @@
 #include "controllers/input_descriptor.h"
 #include "settings/coefficient_set.h"
 #include "shoaling/shoaling_model.h"
+#include "numerics/stream_function_wave.h"
 #include "velocity/goda_step_velocity.h"
 
 namespace nagiro {
@@ -60,49 +61,74 @@ struct ShoalingInputs {
 
 inline const TextInput<ShoalingInputs> kShoalingTextInputs[] = {
     {"height", "波高 H (m):", "EditH0", "H0", "m", "offshore wave height H (m)",
-     &ShoalingInputs::height},
-    {"period", "周期 T (s):", "EditT0", "T0", "s", "wave period T (s)", &ShoalingInputs::period},
+// Refusals of a range as a whole, where one message says both ends.
+inline constexpr const char* kDistanceColumnRange = "離岸距離の列は0～100で指定して下さい。";
+inline constexpr const char* kDepthColumnRange = "水深の列は0～100で指定して下さい。";
+inline constexpr const char* kObservationRange = "観測点の位置は0より大きく10000以下にして下さい。";
+// The steady-wave tab's refusal of an order (orderRangeMessage).
+inline constexpr const char* kFourierOrderRange = "次数Nは1～200で指定して下さい。";
+static_assert(kMaxStreamFunctionOrder == 200, "kFourierOrderRange states the largest order");
+inline constexpr const char* kUpperProbabilityRange =
+    "最大波高の上側確率は0より大きく1より小さくして下さい。";
+
+     &ShoalingInputs::height, InputKind::Number,
+     range(gt(0, "波高 H は0より大きくして下さい。"), le(100))},
+    {"period", "周期 T (s):", "EditT0", "T0", "s", "wave period T (s)", &ShoalingInputs::period,
+     InputKind::Number, range(gt(0, "周期 T は0より大きくして下さい。"), le(1000))},
     {"tide", "水深の基準面からの高さ(m):", "EditTide", "Tide", "m",
-     "mean water level above the profile datum (m)", &ShoalingInputs::tide},
+     "mean water level above the profile datum (m)", &ShoalingInputs::tide, InputKind::Number,
+     range(ge(-100), le(100))},
     {"slope", "海底勾配：", "EditSlope", "Slope", "", "plane beach slope tanβ",
-     &ShoalingInputs::slope},
+     &ShoalingInputs::slope, InputKind::Number,
+     range(gt(0, "海底勾配を0より大きくして下さい。"), le(1))},
     {"profile", "ファイル名：", "EditFileName", "Filename", "",
      "beach profile CSV (line 1 titles, then distance and depth from the shoreline point 0,0); "
      "without it the plane slope is used",
-     &ShoalingInputs::profileFile},
+     &ShoalingInputs::profileFile, InputKind::File},
     {"distance-column", "離岸距離：", "ComboBoxDistance", "Distance Index", "",
      "column of the distances in the profile file, from 0 (default: the column titled x (m), else "
      "0)",
-     &ShoalingInputs::distanceColumn},
+     &ShoalingInputs::distanceColumn, InputKind::Integer,
+     range(ge(0, kDistanceColumnRange), le(100, kDistanceColumnRange))},
     {"depth-column", "水深：", "ComboBoxDepth", "Depth Index", "",
      "column of the depths in the profile file, from 0 (default: the column titled h (m), else 1)",
-     &ShoalingInputs::depthColumn},
+     &ShoalingInputs::depthColumn, InputKind::Integer,
+     range(ge(0, kDepthColumnRange), le(100, kDepthColumnRange))},
     {"offshore-end", "沖側端点：", "EditOffshoreEnd", "Offshore End", "m",
-     "offshore end of the range (depth or distance, m)", &ShoalingInputs::offshoreEnd},
+     "offshore end of the range (depth or distance, m)", &ShoalingInputs::offshoreEnd,
+     InputKind::Number, range(ge(0), le(1e4))},
     {"onshore-end", "岸側端点：", "EditOnshoreEnd", "Onshore End", "m",
-     "onshore end of the range (depth or distance, m)", &ShoalingInputs::onshoreEnd},
+     "onshore end of the range (depth or distance, m)", &ShoalingInputs::onshoreEnd,
+     InputKind::Number, range(ge(0), le(1e4))},
     {"observation", "観測水深(m)：", "EditObservatory", "Observatory Positions", "m",
      "depth or distance of the wave observation; empty: the wave is given in deep water",
-     &ShoalingInputs::observation},
+     &ShoalingInputs::observation, InputKind::Number,
+     range(gt(0, kObservationRange), le(1e4, kObservationRange))},
     {"points", "推定位置の水深(m)：", "EditCalPoints", "Calculation Point", "m",
      "estimation points, comma-separated depths (or distances with --distance-axis)",
-     &ShoalingInputs::points},
+     &ShoalingInputs::points, InputKind::Text},
     {"slope-window", "海底勾配の定義沖側距離(波長比)：", "EditSlopeWindow", nullptr, "",
-     "seaward distance of the local-slope fit, in local wavelengths", &ShoalingInputs::slopeWindow},
+     "seaward distance of the local-slope fit, in local wavelengths", &ShoalingInputs::slopeWindow,
+     InputKind::Number, range(gt(0, "海底勾配の定義沖側距離は0より大きくして下さい。"), le(100))},
     {"z", "z (m) =", "EditZ", "Z of Velocity Calculation Point", "m",
      "elevation of the velocity above the bed (m); the Isobe-Horikawa and Elfrink models take the "
      "bed",
-     &ShoalingInputs::velocityZ},
+     &ShoalingInputs::velocityZ, InputKind::Number,
+     range(ge(0, "z は0以上にして下さい。"), le(1e4))},
     {"ratio-limit", "H/h >", "EditHhRatio", nullptr, "",
      "height-to-depth ratio beyond which the breaking-point velocity is used (--breaker-rule "
      "ratio)",
-     &ShoalingInputs::ratioLimit},
+     &ShoalingInputs::ratioLimit, InputKind::Number,
+     range(gt(0, "H/h は0より大きくして下さい。"), le(2, "H/h は2以下にして下さい。"))},
     {"fourier-order", "次数N：", "EditN_SFW", nullptr, "",
-     "order N of the Fourier method for the velocity", &ShoalingInputs::fourierOrder},
+     "order N of the Fourier method for the velocity", &ShoalingInputs::fourierOrder,
+     InputKind::Integer,
+     range(ge(1, kFourierOrderRange), le(kMaxStreamFunctionOrder, kFourierOrderRange))},
     {"upper-probability", "最大波高の上側確率：", "EditUpperProbability", nullptr, "",
      "upper probability q of the highest waves whose waveform is shown (energy-flux models, "
      "--velocity-display waveform), 0 < q < 1",
-     &ShoalingInputs::upperProbability},
+     &ShoalingInputs::upperProbability, InputKind::Number,
+     range(gt(0, kUpperProbabilityRange), lt(1, kUpperProbabilityRange))},
 };
 
 inline constexpr std::array<const char*, 3> kTransformationModelCaptions = {
