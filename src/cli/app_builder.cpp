@@ -41,6 +41,7 @@ void buildApp(CLI::App& app, CliContext& context, Streams streams) {
     addSedimentCommand(app, context, streams);
     addQuarryRockCommand(app, context, streams);
     addCompareCommand(app, context, streams);
+    addSeriesCommands(app, context, streams);
 }
 
 namespace {

@@ -204,9 +204,9 @@ TEST(CliShoaling, EnergyFluxModelsByChoice) {
     } cases[] = {
         {{"--model", "bj"}, "h (m)\tHrms (m)\tHs (m)\t浅水係数Ks\t水位上昇量η(m)"},
         {{"--model", "tg"}, "h (m)\tHrms (m)\tHs (m)"},
-        {{"--model", "bj", "--velocity", "--velocity-display", "hrms"},
+        {{"--model", "bj", "--velocity", "--flux-velocity", "urms"},
          "h (m)\tHrms (m)\tHs (m)\t浅水係数Ks\t水位上昇量η(m)\tUrms"},
-        {{"--model", "tg", "--velocity", "--velocity-display", "hs", "--friction"},
+        {{"--model", "tg", "--velocity", "--flux-velocity", "um", "--friction"},
          "h (m)\tHrms (m)\tHs (m)\tUm"},
         {{"--model", "bj", "--velocity", "--friction", "--friction-velocity", "single-wave"},
          "h (m)\tHrms (m)\tHs (m)\t浅水係数Ks\t水位上昇量η(m)\tUAiry (m/s)\tUa* (m/s)\tTpp* "

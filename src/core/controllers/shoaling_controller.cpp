@@ -346,11 +346,9 @@ void addMarchRows(ShoalingResult& r, TransformationKind model) {
     }
 }
 
-// The model the inputs chose, and the velocity of its steps.
+// The model the inputs chose.
 struct ChosenModel {
     std::unique_ptr<TransformationModel> model;
-    StepVelocityFunction velocity;
-    std::vector<VelocityColumn> velocityColumns;
 };
 
 ChosenModel chooseModel(const ShoalingInputs& in, const CoefficientSet& c,
@@ -373,45 +371,60 @@ ChosenModel chooseModel(const ShoalingInputs& in, const CoefficientSet& c,
 
 }  // namespace
 
+std::optional<PreparedShoaling> prepareShoaling(const ShoalingInputs& inputs,
+                                                const CoefficientSet& coefficients,
+                                                const ShoalingDialogSettings& dialog,
+                                                Prompts& prompts) {
+    ShoalingSetup setup = readSetup(inputs);
+    setup.surfBeatSections = dialog.surfBeatSections;
+    PreparedShoaling p;
+    p.model = chooseModel(inputs, coefficients, dialog).model;
+    p.shoaling = std::make_unique<ShoalingModel>(coefficients);
+    p.shoaling->setModel(*p.model);
+    try {
+        p.shoaling->SetCalPoints(inputs.points);
+    } catch (CalcError& e) {
+        e.setInput("points");
+        throw;
+    }
+    if (!p.shoaling->SetUp(setup, prompts))
+        return std::nullopt;
+    p.tide = setup.tide;
+    if (inputs.velocity && inputs.model == TransformationKind::goda) {
+        const GodaVelocitySettings v = readGodaVelocity(inputs);
+        p.velocity = GodaStepVelocityFunction(v, p.shoaling->T0(), coefficients);
+    } else if (inputs.velocity) {
+        const EnergyFluxVelocitySettings v = readEnergyFluxVelocity(inputs);
+        p.velocity = EnergyFluxStepVelocityFunction(v, p.shoaling->T0(), coefficients);
+    }
+    return p;
+}
+
 ShoalingResult runShoaling(const ShoalingInputs& inputs, const CoefficientSet& coefficients,
                            const ShoalingDialogSettings& dialog, Prompts& prompts, bool keepMarch,
                            const ProgressCallback& progress) {
     ShoalingResult r;
     recordFailure(r, [&] {
         FpGuard guard;
-        ShoalingSetup setup = readSetup(inputs);
-        setup.surfBeatSections = dialog.surfBeatSections;
-        ChosenModel chosen = chooseModel(inputs, coefficients, dialog);
-        ShoalingModel model(coefficients);
-        model.setModel(*chosen.model);
-        try {
-            model.SetCalPoints(inputs.points);
-        } catch (CalcError& e) {
-            e.setInput("points");
-            throw;
-        }
-        if (!model.SetUp(setup, prompts)) {
+        std::optional<PreparedShoaling> p = prepareShoaling(inputs, coefficients, dialog, prompts);
+        if (!p) {
             r.stoppedByUser = true;
             return;
         }
-        StepVelocityFunction stepVelocity;
         std::vector<VelocityColumn> columns;
         if (inputs.velocity && inputs.model == TransformationKind::goda) {
-            const GodaVelocitySettings v = readGodaVelocity(inputs);
-            stepVelocity = GodaStepVelocityFunction(v, model.T0(), coefficients);
-            columns = godaVelocityColumns(v);
+            columns = godaVelocityColumns(readGodaVelocity(inputs));
         } else if (inputs.velocity) {
             const EnergyFluxVelocitySettings v = readEnergyFluxVelocity(inputs);
-            stepVelocity = EnergyFluxStepVelocityFunction(v, model.T0(), coefficients);
             columns = v.display == EnergyFluxVelocityDisplay::waveform
                           ? waveformColumns()
                           : energyFluxVelocityColumns(v);
         }
-        r.run = model.CalShoaling(setup.tide, keepMarch, progress, stepVelocity);
+        r.run = p->shoaling->CalShoaling(p->tide, keepMarch, progress, p->velocity);
         guard.check();
         // A cancelled run keeps the points and steps it had reached.
         r.stoppedByUser = r.run.cancelled;
-        addPointRows(r, model, columns);
+        addPointRows(r, *p->shoaling, columns);
         if (keepMarch)
             addMarchRows(r, inputs.model);
     });

@@ -5,15 +5,17 @@
 // request, the whole march. The shoaling window and `nagiro-cli shoaling` both run it.
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "common/progress.h"
 #include "common/prompts.h"
 #include "controllers/calculation_result.h"
 #include "controllers/input_descriptor.h"
+#include "numerics/stream_function_wave.h"
 #include "settings/coefficient_set.h"
 #include "shoaling/shoaling_model.h"
-#include "numerics/stream_function_wave.h"
 #include "velocity/goda_step_velocity.h"
 
 namespace nagiro {
@@ -59,8 +61,6 @@ struct ShoalingInputs {
     bool downCrossing = false;        // waveform start at the zero down-crossing
 };
 
-inline const TextInput<ShoalingInputs> kShoalingTextInputs[] = {
-    {"height", "波高 H (m):", "EditH0", "H0", "m", "offshore wave height H (m)",
 // Refusals of a range as a whole, where one message says both ends.
 inline constexpr const char* kDistanceColumnRange = "離岸距離の列は0～100で指定して下さい。";
 inline constexpr const char* kDepthColumnRange = "水深の列は0～100で指定して下さい。";
@@ -71,6 +71,8 @@ static_assert(kMaxStreamFunctionOrder == 200, "kFourierOrderRange states the lar
 inline constexpr const char* kUpperProbabilityRange =
     "最大波高の上側確率は0より大きく1より小さくして下さい。";
 
+inline const TextInput<ShoalingInputs> kShoalingTextInputs[] = {
+    {"height", "波高 H (m):", "EditH0", "H0", "m", "offshore wave height H (m)",
      &ShoalingInputs::height, InputKind::Number,
      range(gt(0, "波高 H は0より大きくして下さい。"), le(100))},
     {"period", "周期 T (s):", "EditT0", "T0", "s", "wave period T (s)", &ShoalingInputs::period,
@@ -137,6 +139,8 @@ inline constexpr std::array<const char*, 3> kTransformationModelCaptions = {
 inline constexpr std::array<const char*, 3> kTransformationModelNames = {"goda", "bj", "tg"};
 inline constexpr std::array<const char*, 4> kEnergyFluxVelocityDisplayCaptions = {"Urms", "Um",
                                                                                   "Us", "Ua*"};
+inline constexpr std::array<const char*, 4> kEnergyFluxVelocityDisplayNames = {"urms", "um", "us",
+                                                                               "waveform"};
 inline constexpr std::array<const char*, 2> kFrictionVelocityCaptions = {
     "周波数スペクトルの平均", "周期Tpの単一波として計算"};
 inline constexpr std::array<const char*, 2> kFrictionVelocityNames = {"spectrum", "single-wave"};
@@ -186,8 +190,15 @@ inline const ChoiceInput<ShoalingInputs> kShoalingChoices[] = {
      [](ShoalingInputs& in, int i) { in.velocityMethod = static_cast<GodaVelocityMethod>(i); }},
     {"velocity-display", "波動流速の表示", "RadioGroupVelocity", kVelocityDisplayCaptions,
      kVelocityDisplayNames,
-     "height of the velocity: Hrms, Hs, H1/250, or the highest wave's waveform (Goda); the "
-     "energy-flux models show Urms, Um, Us or the waveform in the same order",
+     "height of the velocity: Hrms, Hs, H1/250, or the highest wave's waveform (Goda's model; "
+     "the energy-flux models take the same places as --flux-velocity)",
+     [](const ShoalingInputs& in) { return in.velocityDisplay; },
+     [](ShoalingInputs& in, int i) { in.velocityDisplay = i; }},
+    // The same display under the energy-flux models' own items.
+    {"flux-velocity", "波動流速の表示", "RadioGroupVelocity", kEnergyFluxVelocityDisplayCaptions,
+     kEnergyFluxVelocityDisplayNames,
+     "velocity of the energy-flux models (bj, tg): Urms, Um = √2·Urms, Us = 2·Urms, or the "
+     "waveform of the highest waves",
      [](const ShoalingInputs& in) { return in.velocityDisplay; },
      [](ShoalingInputs& in, int i) { in.velocityDisplay = i; }},
     {"breaker-velocity", "砕波点の流速", "RadioGroupBreakerVelocity", kBreakerVelocityCaptions,
@@ -244,5 +255,23 @@ struct ShoalingDialogSettings {
 ShoalingResult runShoaling(const ShoalingInputs& inputs, const CoefficientSet& coefficients,
                            const ShoalingDialogSettings& dialog, Prompts& prompts, bool keepMarch,
                            const ProgressCallback& progress = {});
+
+// A run prepared for a caller that marches itself, sample after sample (the time-series
+// tools): the chosen model, the shoaling object set up on it with the points, and the step
+// velocity (empty without "波動流速を計算"). The shoaling object refers to the model and to
+// the coefficient set: keep both alive while it is used.
+struct PreparedShoaling {
+    std::unique_ptr<TransformationModel> model;
+    std::unique_ptr<ShoalingModel> shoaling;
+    StepVelocityFunction velocity;
+    double tide = 0;  // the tide field
+};
+
+// Reads the inputs and sets the run up; nothing when the user declined SetUp's question.
+// Throws CalcError naming the input at fault.
+std::optional<PreparedShoaling> prepareShoaling(const ShoalingInputs& inputs,
+                                                const CoefficientSet& coefficients,
+                                                const ShoalingDialogSettings& dialog,
+                                                Prompts& prompts);
 
 }  // namespace nagiro

@@ -134,6 +134,7 @@ MarchResult EnergyFluxModel::march(const BeachProfile& profile, const MarchInput
             return result;
 
         MarchStep step;
+        step.T = T;
         step.xa = xa;
         step.x = xb;
         step.h = hb;

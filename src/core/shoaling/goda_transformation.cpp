@@ -50,13 +50,19 @@ MarchResult GodaTransformation::march(const BeachProfile& profile, const MarchIn
     g.stopAfterLastPoint = in.pointsOnly;
     std::function<void(const GodaStep&)> onGodaStep;
     if (onStep)
-        onGodaStep = [&](const GodaStep& s) { onStep(MarchStepOf(s)); };
+        onGodaStep = [&](const GodaStep& s) {
+            MarchStep step = MarchStepOf(s);
+            step.T = in.T0;
+            onStep(step);
+        };
     GodaMarchResult goda = GodaModel(profile, g, c_, onGodaStep, progress);
     MarchResult result;
     result.cancelled = goda.cancelled;
     result.reachedX = goda.reachedX;
-    for (GodaPoint& p : goda.points)
+    for (GodaPoint& p : goda.points) {
         result.points.push_back({p.index, MarchStepOf(p.step), std::move(p.density)});
+        result.points.back().step.T = in.T0;
+    }
     return result;
 }
 

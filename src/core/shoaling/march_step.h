@@ -25,6 +25,7 @@ struct MarchStep {
     double h = 0;      // still-water depth at x (m)
     double eta = 0;    // set-up at x (m); 0 for a model without set-up
     double slope = 0;  // local bed slope (–): the step's own, or the fitted local slope
+    double T = 0;      // the period the model marches with (s): Goda's T1/3, the energy-flux Tp
     double Hrms = 0;
     double Hs = 0;                           // H1/3
     std::optional<double> H1_10, H1_250;     // where the model gives the distribution

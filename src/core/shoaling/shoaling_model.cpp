@@ -30,6 +30,14 @@ void ShoalingModel::SetOffshoreWave(double T, double H, int periodDefinition,
     H0_ = wave.H0;
     L0_ = c_.Gravity * T0_ * T0_ / (2 * M_PI);
     profile_.setDeepWaterPoint(L0_);
+    // A wave given in deep water is observed at the depth of its own wavelength, whatever the
+    // wave of the set-up was (a time-series tool sets a new wave for every sample).
+    if (observedInDeepWater_) {
+        const double tide = profile_.tide();
+        profile_.setTide(0);
+        Xobs_ = profile_.htox(L0_);
+        profile_.setTide(tide);
+    }
 }
 
 void ShoalingModel::SetCalPoints(const std::string& list) {
@@ -95,6 +103,7 @@ bool ShoalingModel::SetUp(const ShoalingSetup& s, Prompts& prompts) {
     SetOffshoreWave(s.period, s.height, s.periodDefinition, s.heightDefinition);
     Xon_ = toDistance(xon);
     Xoff_ = toDistance(xoff);
+    observedInDeepWater_ = s.observationInDeepWater;
     if (s.observationInDeepWater) {
         Xobs_ = profile_.htox(L0_);
     } else {
@@ -179,6 +188,7 @@ ShoalingRun ShoalingModel::CalShoaling(double tide, bool keepMarch,
                 if (v.shown() > run.Ucmax || velocities.size() == 1) {
                     run.Ucmax = v.shown();
                     run.X_Umax = step.x;
+                    run.h_Umax = step.h;
                 }
                 if (keepMarch)
                     run.marchVelocity.push_back(v);

@@ -58,6 +58,7 @@ struct ShoalingRun {
     std::vector<MarchStep> march;             // every step inside the display range
     std::vector<StepVelocity> marchVelocity;  // one per step of march, when computed
     double Ucmax = 0, X_Umax = 0;  // largest velocity shown inside the range and where (m)
+    double h_Umax = 0;             // the still-water depth there (m)
     bool cancelled = false;
     int unreached() const;
 };
@@ -116,6 +117,7 @@ class ShoalingModel {
     TXItem axis_ = TXItem::xiDepth;
     double H0_ = 0, T0_ = 0, L0_ = 0;
     double Xon_ = 0, Xoff_ = 0, Xobs_ = 0;
+    bool observedInDeepWater_ = false;  // Xobs follows L0
     double slopeWindow_ = 1;
     int surfBeatSections_ = 8;
     std::vector<double> Pcal_;

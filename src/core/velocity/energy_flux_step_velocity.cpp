@@ -65,7 +65,9 @@ StepVelocityFunction EnergyFluxStepVelocityFunction(const EnergyFluxVelocitySett
                                                     double Tp, const CoefficientSet& c) {
     CheckEnergyFluxVelocitySettings(settings);
     auto soulsby = std::make_shared<const SoulsbyModel>(c);
-    return [settings, Tp, soulsby, &c](const MarchStep& step) {
+    return [settings, TpGiven = Tp, soulsby, &c](const MarchStep& step) {
+        // The march's own period when it gives one (it changes from sample to sample).
+        const double Tp = step.T > 0 ? step.T : TpGiven;
         StepVelocity v;
         v.waveform = settings.display == EnergyFluxVelocityDisplay::waveform;
         if (!(step.Hrms > 0))

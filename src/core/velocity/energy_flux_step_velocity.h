@@ -39,6 +39,8 @@ struct MaxVelocityBG {
 MaxVelocityBG CalMaxVelocityBG(double h, double slope, double Hrms, double T, double q, double z,
                                const CoefficientSet& coefficients);
 
+// The function the shoaling model calls at each step: at the step's own period when the march
+// gives one, else at Tp.
 StepVelocityFunction EnergyFluxStepVelocityFunction(const EnergyFluxVelocitySettings& settings,
                                                     double Tp, const CoefficientSet& coefficients);
 

@@ -256,7 +256,8 @@ StepVelocityFunction GodaStepVelocityFunction(const GodaVelocitySettings& settin
                                               const CoefficientSet& coefficients) {
     CheckGodaVelocitySettings(settings);
     return [settings, T0, &coefficients](const MarchStep& step) {
-        return GodaStepVelocity(settings, T0, step, coefficients);
+        // The march's own period when it gives one (it changes from sample to sample).
+        return GodaStepVelocity(settings, step.T > 0 ? step.T : T0, step, coefficients);
     };
 }
 

@@ -57,7 +57,8 @@ void CheckGodaVelocitySettings(const GodaVelocitySettings& settings);
 StepVelocity GodaStepVelocity(const GodaVelocitySettings& settings, double T0,
                               const MarchStep& step, const CoefficientSet& coefficients);
 
-// The function the shoaling model calls at each step.
+// The function the shoaling model calls at each step: at the step's own period T when the
+// march gives one, else at T0.
 StepVelocityFunction GodaStepVelocityFunction(const GodaVelocitySettings& settings, double T0,
                                               const CoefficientSet& coefficients);
 
