@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,8 @@
 #include "cli_run.h"
 #include "commands.h"
 #include "common/calc_error.h"
+#include "common/prompts.h"
+#include "controllers/steady_wave_controller.h"
 
 namespace nagiro::cli {
 namespace {
@@ -267,6 +270,41 @@ TEST(CliSteady, MessagesNameTheInputAndItsRange) {
         EXPECT_EQ(r.out.find("INF"), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("NAN"), std::string::npos) << r.out;
     }
+}
+
+// --graph-csv writes the graph's series as printf's %.15g with LF line ends, every row in
+// order across the writer's chunks (40001 points).
+TEST(CliSteady, GraphCsvHasFifteenDigitsAndLineFeeds) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("nagiro_cli_graph_" + std::to_string(::getpid()) + ".csv");
+    const CliRun r = run(
+        {"steady", "--surface", "--velocity", "--points", "40000", "--graph-csv", path.c_str()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(path, std::ios::binary);
+    const std::string csv{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(path);
+
+    SteadyWaveInputs inputs;
+    inputs.outputNumPoint = "40000";
+    inputs.graph = {true, true, false};
+    FixedAnswerPrompts prompts(false);
+    const ChartModel chart = runSteadyWave(inputs, CoefficientSet{}, prompts).chart;
+    ASSERT_EQ(chart.series[0].size(), 40001u);
+    std::string expected = chart.items[0];
+    for (std::size_t s = 0; s < 3; ++s)
+        expected += "," + chart.items[s + 1];
+    expected += '\n';
+    char number[40];
+    for (std::size_t k = 0; k < chart.series[0].size(); ++k) {
+        std::snprintf(number, sizeof number, "%.15g", chart.series[0].x[k]);
+        expected += number;
+        for (std::size_t s = 0; s < 3; ++s) {
+            std::snprintf(number, sizeof number, "%.15g", chart.series[s].y[k]);
+            expected += "," + std::string(number);
+        }
+        expected += '\n';
+    }
+    EXPECT_EQ(csv, expected);
 }
 
 TEST(CliSteady, AHugeGravityNeverShowsNan) {
