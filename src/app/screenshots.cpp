@@ -27,6 +27,7 @@
 #include "radio_group.h"
 #include "sediment_window.h"
 #include "set_font_dialog.h"
+#include "shoaling_window.h"
 #include "table_window.h"
 
 namespace {
@@ -137,5 +138,36 @@ int main(int argc, char** argv) {
     saveDialog(&font, "font");
     ProgressDialog progress(&window);
     saveDialog(&progress, "progress");
+
+    // The shoaling window at its stored size: a march at the defaults on each settings page,
+    // the velocity under the heights, the bed of a distance abscissa, the densities.
+    ShoalingWindow* shoaling = window.shoalingWindow();
+    shoaling->show();
+    shoaling->calculate();
+    const char* pageNames[] = {"method", "wave", "profile", "display", "points"};
+    for (int page = 0; page < shoaling->settingsPages()->count(); ++page) {
+        shoaling->settingsPages()->setCurrentIndex(page);
+        grabInto(*shoaling, QString("shoaling_") + pageNames[page]);
+    }
+    shoaling->settingsPages()->setCurrentIndex(ShoalingWindow::MethodPage);
+    shoaling->setVelocity(true);
+    shoaling->selectVelocityMethod(nagiro::GodaVelocityMethod::finiteAmplitude);
+    shoaling->calculate();
+    grabInto(*shoaling, "shoaling_velocity");
+    shoaling->setVelocity(false);
+    shoaling->selectDistanceAxis(true);
+    shoaling->field(&nagiro::ShoalingInputs::offshoreEnd)->setText("100");
+    shoaling->field(&nagiro::ShoalingInputs::points)->setText("20,40,60");
+    shoaling->setShowDistribution(true);
+    shoaling->calculate();
+    shoaling->chartPages()->setCurrentIndex(ShoalingWindow::HeightChartPage);
+    grabInto(*shoaling, "shoaling_distance");
+    shoaling->chartPages()->setCurrentIndex(ShoalingWindow::DistributionChartPage);
+    grabInto(*shoaling, "shoaling_distribution");
+    shoaling->selectModel(nagiro::TransformationKind::battjesJanssen);
+    shoaling->settingsPages()->setCurrentIndex(ShoalingWindow::MethodPage);
+    shoaling->setVelocity(true);
+    grabInto(*shoaling, "shoaling_battjes_janssen");
+    shoaling->hide();
     return 0;
 }

@@ -181,7 +181,17 @@ void GraphChartView::updateChart() {
     window.logarithmic = m.bottom.logarithmic;
     window.columns = std::max(2000, 2 * width());
     drawnCounts_.assign(m.series.size(), 0);
+    // Filled series first, so that an area never hides the lines drawn over it.
+    std::vector<std::size_t> order;
     for (std::size_t si = 0; si < m.series.size(); ++si) {
+        if (m.series[si].filled)
+            order.push_back(si);
+    }
+    for (std::size_t si = 0; si < m.series.size(); ++si) {
+        if (!m.series[si].filled)
+            order.push_back(si);
+    }
+    for (std::size_t si : order) {
         const ChartSeries& s = m.series[si];
         if (!s.active)
             continue;

@@ -19,6 +19,7 @@
 #include "graph_window.h"
 #include "header_dialog.h"
 #include "max_velocity_waveform_dialog.h"
+#include "profile_editor_dialog.h"
 #include "qt_prompts.h"
 #include "quarry_rock_dialog.h"
 #include "screen_areas.h"
@@ -97,6 +98,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     connect(quarryRockDialog_, &QuarryRockDialog::helpRequested, this, &MainWindow::openHelpTopic);
     maxVelocityDialog_ = new MaxVelocityWaveformDialog(&coefficients_, &context_.prompts, this);
     shoalingWindow_ = new ShoalingWindow(&context_, this);
+    profileEditor_ = new ProfileEditorDialog(&context_.prompts, this);
     connect(shoalingWindow_, &ShoalingWindow::helpRequested, this, &MainWindow::openHelpTopic);
     connect(shoalingWindow_, &ShoalingWindow::coefficientDialogRequested, this, [this](int page) {
         dialogOpener_ = nullptr;
@@ -133,7 +135,8 @@ void MainWindow::buildMenus() {
     auto pending = [](QAction* action) { action->setEnabled(false); };
 
     QMenu* file = bar->addMenu("ファイル(&F)");
-    pending(file->addAction("海底断面データファイルの作成(&P)"));
+    connect(file->addAction("海底断面データファイルの作成(&P)"), &QAction::triggered, this,
+            &MainWindow::openProfileEditor);
     file->addSeparator();
     connect(file->addAction("終了(&Q)"), &QAction::triggered, this, &QWidget::close);
 
@@ -216,7 +219,8 @@ void MainWindow::buildToolBar() {
         action->setStatusTip(hint);
         return action;
     };
-    button("profile", "地形断面データの作成")->setEnabled(false);
+    connect(button("profile", "地形断面データの作成"), &QAction::triggered, this,
+            &MainWindow::openProfileEditor);
     connect(button("shoaling", "波の浅水変形"), &QAction::triggered, this,
             &MainWindow::openShoaling);
     connect(button("sediment", "底質粒子の移動"), &QAction::triggered, this,
@@ -297,6 +301,12 @@ void MainWindow::openShoaling() {
     shoalingWindow_->show();
     shoalingWindow_->raise();
     shoalingWindow_->activateWindow();
+}
+
+void MainWindow::openProfileEditor() {
+    profileEditor_->show();
+    profileEditor_->raise();
+    profileEditor_->activateWindow();
 }
 
 void MainWindow::openCoefficientDialog(int page) {

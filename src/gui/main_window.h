@@ -30,6 +30,7 @@ class SedimentWindow;
 class QuarryRockDialog;
 class MaxVelocityWaveformDialog;
 class ShoalingWindow;
+class ProfileEditorDialog;
 class HeaderDialog;
 
 // The settings file of a program: its path with the extension replaced by ".ini".
@@ -67,6 +68,7 @@ class MainWindow : public QMainWindow {
     QuarryRockDialog* quarryRockDialog() const { return quarryRockDialog_; }
     MaxVelocityWaveformDialog* maxVelocityWaveformDialog() const { return maxVelocityDialog_; }
     ShoalingWindow* shoalingWindow() const { return shoalingWindow_; }
+    ProfileEditorDialog* profileEditor() const { return profileEditor_; }
     // The one time-series data set of the program, shared by the tools, and its header dialog.
     SdfDataSet& dataSet() { return dataSet_; }
     HeaderDialog* headerDialog() const { return headerDialog_; }
@@ -89,6 +91,8 @@ class MainWindow : public QMainWindow {
     void openMaxVelocityWaveform();
     // Tools: "波の浅水変形(&H)".
     void openShoaling();
+    // File: "海底断面データファイルの作成(&P)", shown without blocking the main window.
+    void openProfileEditor();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -126,6 +130,7 @@ class MainWindow : public QMainWindow {
     QuarryRockDialog* quarryRockDialog_ = nullptr;
     MaxVelocityWaveformDialog* maxVelocityDialog_ = nullptr;
     ShoalingWindow* shoalingWindow_ = nullptr;
+    ProfileEditorDialog* profileEditor_ = nullptr;
     CalculationTab* dialogOpener_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -48,11 +49,19 @@ ShoalingWindow::ShoalingWindow(const TabContext* context, QWidget* parent)
 
     pages_ = new QTabWidget;
     pages_->setObjectName("PageControl1");
-    pages_->addTab(buildMethodPage(), "計算方法");
-    pages_->addTab(buildWavePage(), "沖波と潮位");
-    pages_->addTab(buildProfilePage(), "海底断面");
-    pages_->addTab(buildDisplayPage(), "表示");
-    pages_->addTab(buildPointsPage(), "推定位置");
+    // Pages scroll rather than make the window taller than a small screen.
+    const auto scrolled = [](QWidget* page) {
+        auto* area = new QScrollArea;
+        area->setWidget(page);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        return area;
+    };
+    pages_->addTab(scrolled(buildMethodPage()), "計算方法");
+    pages_->addTab(scrolled(buildWavePage()), "沖波と潮位");
+    pages_->addTab(scrolled(buildProfilePage()), "海底断面");
+    pages_->addTab(scrolled(buildDisplayPage()), "表示");
+    pages_->addTab(scrolled(buildPointsPage()), "推定位置");
     // Inputs of the run that this window does not show as fields of its own.
     for (auto member : {&ShoalingInputs::distanceColumn, &ShoalingInputs::depthColumn,
                         &ShoalingInputs::fourierOrder})

@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemInOrder) {
                                     "計算の実行", "-", "ヘルプ"}));
     // Windows that are not built yet keep their commands disabled.
     EXPECT_TRUE(w->findAction("波の浅水変形(&H)")->isEnabled());
-    EXPECT_FALSE(w->findAction("地形断面データの作成")->isEnabled());
+    EXPECT_TRUE(w->findAction("地形断面データの作成")->isEnabled());
     EXPECT_TRUE(w->findAction("計算の実行")->isEnabled());
     EXPECT_FALSE(w->findAction("計算の実行")->icon().isNull());
 }
