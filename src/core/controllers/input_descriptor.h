@@ -3,7 +3,8 @@
 // command-line option and the name in the command line's reports are all made from it, so an
 // input is declared once. The default is the value in a default-constructed Inputs.
 //   TextInput    a field as typed (a text member), with its kind and admissible range
-//   ChoiceInput  a selector: entry captions on screen, names on the command line
+//   ChoiceInput  a selector: entry captions on screen, names on the command line, the entry
+//                index under its settings key where the selector is kept
 //   FlagInput    a check box (or a two-state button) on screen, a flag on the command line
 //
 //   inline const TextInput<SteadyWaveInputs> kSteadyWaveTextInputs[] = {

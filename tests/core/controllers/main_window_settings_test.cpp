@@ -109,6 +109,37 @@ TEST(MainWindowSettings, ReadRulesKeepCurrentValues) {
     }
 }
 
+// The three model selectors of "Bottom Velocity" are entry numbers; one the selector does not
+// have, or a text that is not a number, keeps the held entry.
+TEST(MainWindowSettings, BottomVelocitySelectorsReadAsEntries) {
+    struct Case {
+        const char* text;
+        WaveFormModelChoice parameters;
+        VelocityFormChoice form;
+        AbreuFitTarget fit;
+    };
+    const Case cases[] = {
+        {"", WaveFormModelChoice::Elfrink2006, VelocityFormChoice::Abreu2010,
+         AbreuFitTarget::CrestTime},
+        {"WaveForm Model=1\nVelocityForm Model=0\nFitting Item for Abreu Model=0\n",
+         WaveFormModelChoice::AiryElfrink, VelocityFormChoice::Elfrink2006, AbreuFitTarget::Series},
+        {"fitting item for abreu model=2\n", WaveFormModelChoice::Elfrink2006,
+         VelocityFormChoice::Abreu2010, AbreuFitTarget::TroughTime},
+        {"WaveForm Model=2\nVelocityForm Model=-1\nFitting Item for Abreu Model=3\n",
+         WaveFormModelChoice::Elfrink2006, VelocityFormChoice::Abreu2010,
+         AbreuFitTarget::CrestTime},
+        {"WaveForm Model=one\nVelocityForm Model=\n", WaveFormModelChoice::Elfrink2006,
+         VelocityFormChoice::Abreu2010, AbreuFitTarget::CrestTime},
+    };
+    for (const Case& c : cases) {
+        MainWindowSettings s;
+        readMainWindowSettings(iniFromText(std::string("[Bottom Velocity]\n") + c.text), s);
+        EXPECT_EQ(s.bottomVelocity.waveFormModel, c.parameters) << c.text;
+        EXPECT_EQ(s.bottomVelocity.velocityFormModel, c.form) << c.text;
+        EXPECT_EQ(s.bottomVelocity.fitTarget, c.fit) << c.text;
+    }
+}
+
 TEST(MainWindowSettings, SaveKeepsOtherSectionsAndMissingFileLeavesDefaults) {
     auto dir =
         std::filesystem::temp_directory_path() / ("nagiro_mws_dir_" + std::to_string(getpid()));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 #include "common/calc_error.h"
@@ -81,6 +82,27 @@ TEST(SoulsbyGeneralModel, ASpectrumWithoutEnergyStops) {
     CoefficientSet c = standardSet();
     c.BetaJONSWAP = 0;
     EXPECT_THROW(SoulsbyModel{c}, CalcError);
+}
+
+// The model is defined for Hs and Tp: a wave that says it carries another height or period
+// (a T1/3 passed for Tp is 5 % off with RTp 1.05) is the caller's mistake and refused.
+TEST(SoulsbyModel, RefusesAWaveOfAnotherHeightOrPeriod) {
+    const SoulsbyModel model(standardSet());
+    struct Case {
+        HeightDefinition height;
+        PeriodDefinition period;
+    };
+    const Case refused[] = {{HeightDefinition::Regular, PeriodDefinition::Regular},
+                            {HeightDefinition::Significant, PeriodDefinition::Significant},
+                            {HeightDefinition::Significant, PeriodDefinition::Mean},
+                            {HeightDefinition::Rms, PeriodDefinition::Peak}};
+    for (const Case& c : refused) {
+        const WaveAtSite wave{
+            .depth = 10, .height = 2, .period = 8, .heightIs = c.height, .periodIs = c.period};
+        EXPECT_THROW(model(wave), std::invalid_argument)
+            << static_cast<int>(c.height) << " " << static_cast<int>(c.period);
+    }
+    EXPECT_GT(model(spectralSea(10, 2, 8)).Urms, 0);
 }
 
 TEST(SoulsbyGeneralModel, DeepWaterGivesZeroWithoutOverflow) {
