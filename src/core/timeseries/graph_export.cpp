@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -90,8 +92,8 @@ bool SdfExportAvailable(const ChartModel& chart) {
 
 namespace {
 
-// A piece of the CSV text, its bytes written in place into room for its longest rows (never
-// cleared first: the room is as large as the text of a chunk written the longest way).
+// Room for the text of a chunk of rows written the longest way; its bytes are written in
+// place (never cleared first) and the room is used again for the next round.
 struct CsvPiece {
     std::unique_ptr<char[]> bytes;
     std::size_t size = 0;
@@ -100,21 +102,22 @@ struct CsvPiece {
     std::string_view text() const { return {bytes.get(), size}; }
 };
 
-// The CSV text in pieces, in order: the header row, then chunks of rows.
-std::vector<CsvPiece> graphCsvPieces(const ChartModel& chart, const GraphCsvStyle& style) {
+// Hands the CSV text to take in pieces, in order: the header row, then chunks of rows.
+// Formatting is most of the time, so a round of chunks (one per processor) is formatted at
+// once, handed over in order, and the next round reuses the rooms: the memory stays a few
+// chunks whatever the length.
+void forEachGraphCsvPiece(const ChartModel& chart, const GraphCsvStyle& style,
+                          const std::function<void(std::string_view)>& take) {
     const std::vector<std::size_t> active = csvSeries(chart);
     auto item = [&](std::size_t k) {
         return k < chart.items.size() ? chart.items[k] : std::string();
     };
     const std::string_view lineEnd = style.lineEnd;
-    std::string text = item(0);
+    std::string header = item(0);
     for (std::size_t s : active)
-        text += "," + item(s + 1);
-    text += lineEnd;
-    std::vector<CsvPiece> pieces;
-    pieces.emplace_back(text.size());
-    std::copy(text.begin(), text.end(), pieces[0].bytes.get());
-    pieces[0].size = text.size();
+        header += "," + item(s + 1);
+    header += lineEnd;
+    take(header);
     // The rows and their x come from the first active series that has points.
     const ChartSeries* lead = nullptr;
     for (std::size_t s : active) {
@@ -124,63 +127,74 @@ std::vector<CsvPiece> graphCsvPieces(const ChartModel& chart, const GraphCsvStyl
         }
     }
     if (lead == nullptr)
-        return pieces;
-    // Formatting is most of the time, so chunks of rows are formatted on every processor.
+        return;
     constexpr auto kLongestNumber =
         static_cast<std::size_t>(std::max(kG15MaxChars, kGeneralMaxChars));
     const std::size_t longestRow = (active.size() + 1) * (kLongestNumber + 1) + lineEnd.size();
     const std::size_t rows = lead->size();
     constexpr std::size_t kRowsPerChunk = 1 << 15;
-    pieces.resize(1 + (rows + kRowsPerChunk - 1) / kRowsPerChunk);
-    const auto formatChunks = [&](auto write) {
-        ParallelChunks(pieces.size() - 1, 1, [&](std::size_t firstChunk, std::size_t lastChunk) {
-            for (std::size_t c = firstChunk; c < lastChunk; ++c) {
-                const std::size_t first = c * kRowsPerChunk;
-                const std::size_t end = std::min(rows, first + kRowsPerChunk);
-                CsvPiece& piece = pieces[c + 1] = CsvPiece((end - first) * longestRow);
-                char* o = piece.bytes.get();
-                for (std::size_t k = first; k < end; ++k) {
-                    o = write(o, lead->x[k]);
-                    for (std::size_t s : active) {
-                        const ChartSeries& series = chart.series[s];
-                        *o++ = ',';
-                        if (k < series.y.size())
-                            o = write(o, series.y[k]);
+    const std::size_t chunks = (rows + kRowsPerChunk - 1) / kRowsPerChunk;
+    const std::size_t perRound =
+        std::min<std::size_t>(chunks, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<CsvPiece> rooms;
+    for (std::size_t i = 0; i < perRound; ++i)
+        rooms.emplace_back(std::min(rows, kRowsPerChunk) * longestRow);
+    const auto formatRounds = [&](auto write) {
+        for (std::size_t round = 0; round < chunks; round += perRound) {
+            const std::size_t inRound = std::min(perRound, chunks - round);
+            ParallelChunks(inRound, 1, [&](std::size_t firstChunk, std::size_t lastChunk) {
+                for (std::size_t c = firstChunk; c < lastChunk; ++c) {
+                    const std::size_t first = (round + c) * kRowsPerChunk;
+                    const std::size_t end = std::min(rows, first + kRowsPerChunk);
+                    char* o = rooms[c].bytes.get();
+                    for (std::size_t k = first; k < end; ++k) {
+                        o = write(o, lead->x[k]);
+                        for (std::size_t s : active) {
+                            const ChartSeries& series = chart.series[s];
+                            *o++ = ',';
+                            if (k < series.y.size())
+                                o = write(o, series.y[k]);
+                        }
+                        o = std::copy(lineEnd.begin(), lineEnd.end(), o);
                     }
-                    o = std::copy(lineEnd.begin(), lineEnd.end(), o);
+                    rooms[c].size = static_cast<std::size_t>(o - rooms[c].bytes.get());
                 }
-                piece.size = static_cast<std::size_t>(o - piece.bytes.get());
-            }
-        });
+            });
+            for (std::size_t c = 0; c < inRound; ++c)
+                take(rooms[c].text());
+        }
     };
     if (style.numbers == GraphCsvStyle::Numbers::G15)
-        formatChunks([](char* o, double v) { return writeG15(o, v); });
+        formatRounds([](char* o, double v) { return writeG15(o, v); });
     else
-        formatChunks([](char* o, double v) { return writeGeneral(o, v, 7, 2); });
-    return pieces;
+        formatRounds([](char* o, double v) { return writeGeneral(o, v, 7, 2); });
 }
 
 }  // namespace
 
 std::string GraphCsvText(const ChartModel& chart, const GraphCsvStyle& style) {
     std::string text;
-    for (const CsvPiece& piece : graphCsvPieces(chart, style))
-        text += piece.text();
+    forEachGraphCsvPiece(chart, style, [&](std::string_view piece) { text += piece; });
     return text;
 }
 
 void SaveGraphCsv(const ChartModel& chart, const std::string& path, const GraphCsvStyle& style) {
-    const std::vector<CsvPiece> pieces = graphCsvPieces(chart, style);
     ReplacementFile file(path);
-    {
-        std::FILE* f = std::fopen(file.tempPath().c_str(), "wb");
-        bool ok = f != nullptr;
-        for (const CsvPiece& piece : pieces)
-            ok = ok && std::fwrite(piece.bytes.get(), 1, piece.size, f) == piece.size;
-        const bool closed = f != nullptr && std::fclose(f) == 0;
-        if (!ok || !closed)
-            throw CalcError(msg::fill(msg::kCannotWrite, path));
+    std::FILE* f = std::fopen(file.tempPath().c_str(), "wb");
+    bool ok = f != nullptr;
+    if (ok) {
+        try {
+            forEachGraphCsvPiece(chart, style, [&](std::string_view piece) {
+                ok = ok && std::fwrite(piece.data(), 1, piece.size(), f) == piece.size();
+            });
+        } catch (...) {
+            std::fclose(f);
+            throw;
+        }
     }
+    const bool closed = f != nullptr && std::fclose(f) == 0;
+    if (!ok || !closed)
+        throw CalcError(msg::fill(msg::kCannotWrite, path));
     file.commit();
 }
 
