@@ -92,7 +92,7 @@ TEST_F(SedimentWindowTest, CalculateWritesThePanelAndStopsWithItsMessage) {
     find<QLineEdit>(w, "EditT")->setText("0");
     w.calculate();
     EXPECT_EQ(w.memo()->toPlainText(), "計算結果");
-    EXPECT_EQ(log, std::vector<std::string>{"error: 0 による浮動小数点数除算"});
+    EXPECT_EQ(log, std::vector<std::string>{"error: 波周期T(s)は0より大きくして下さい。"});
 
     find<QLineEdit>(w, "EditT")->setText("8");
     w.openPage(1);
