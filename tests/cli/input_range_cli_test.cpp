@@ -151,6 +151,8 @@ TEST(CliInputRanges, RefusalsAreJapaneseAndStateTheRange) {
          "--height: 波高 H は0より大きくして下さい。 (allowed: 0 < x ≤ 100)\n"},
         {{"shoaling", "--slope", "1.5"},
          "--slope: 海底勾配は1以下にして下さい。 (allowed: 0 < x ≤ 1)\n"},
+        {{"shoaling", "--observation", "0"},
+         "--observation: 観測水深を指定して下さい。 (allowed: 0 < x ≤ 10000)\n"},
         {{"shoaling", "--tide", "-150"},
          "--tide: 水深の基準面からの高さ(m)は-100以上にして下さい。 (allowed: -100 ≤ x ≤ 100)\n"},
         {{"shoaling", "--profile", "p.csv", "--depth-column", "101"},

@@ -64,7 +64,6 @@ struct ShoalingInputs {
 // Refusals of a range as a whole, where one message says both ends.
 inline constexpr const char* kDistanceColumnRange = "離岸距離の列は0～100で指定して下さい。";
 inline constexpr const char* kDepthColumnRange = "水深の列は0～100で指定して下さい。";
-inline constexpr const char* kObservationRange = "観測点の位置は0より大きく10000以下にして下さい。";
 // The steady-wave tab's refusal of an order (orderRangeMessage).
 inline constexpr const char* kFourierOrderRange = "次数Nは1～200で指定して下さい。";
 static_assert(kMaxStreamFunctionOrder == 200, "kFourierOrderRange states the largest order");
@@ -105,7 +104,7 @@ inline const TextInput<ShoalingInputs> kShoalingTextInputs[] = {
     {"observation", "観測水深(m)：", "EditObservatory", "Observatory Positions", "m",
      "depth or distance of the wave observation; empty: the wave is given in deep water",
      &ShoalingInputs::observation, InputKind::Number,
-     range(gt(0, kObservationRange), le(1e4, kObservationRange))},
+     range(gt(0, "観測水深を指定して下さい。"), le(1e4, "観測点の位置は10000以下にして下さい。"))},
     {"points", "推定位置の水深(m)：", "EditCalPoints", "Calculation Point", "m",
      "estimation points, comma-separated depths (or distances with --distance-axis)",
      &ShoalingInputs::points, InputKind::Text},
