@@ -16,8 +16,12 @@ namespace nagiro {
 
 class LineReader {
   public:
-    LineReader(tsio::ByteSource& source, uint64_t start)
-        : source_(source), end_(source.size()), filePos_(std::min(start, end_)) {
+    // firstLine: the number (from 1) in the file of the line that begins at start.
+    LineReader(tsio::ByteSource& source, uint64_t start, uint64_t firstLine = 1)
+        : source_(source),
+          end_(source.size()),
+          filePos_(std::min(start, end_)),
+          nextLine_(firstLine) {
         if (const auto whole = source.whole()) {
             // Everything is in memory already: the window is the rest of it.
             window_ = whole->substr(static_cast<size_t>(filePos_));
@@ -29,6 +33,11 @@ class LineReader {
     // File offset of the next line.
     uint64_t position() const { return filePos_ - (window_.size() - cur_); }
     uint64_t remaining() const { return end_ - position(); }
+    // Number (from 1) in the file of the next line, and of the line last returned.
+    uint64_t nextLineNumber() const { return nextLine_; }
+    uint64_t lineNumber() const { return nextLine_ - 1; }
+    // The line last returned ended with its line break (a file cut short does not).
+    bool lastLineEnded() const { return lastEnded_; }
 
     // The next line, valid until the following call.
     std::string_view next() {
@@ -41,8 +50,12 @@ class LineReader {
             if (!fill())
                 break;
         }
-        if (cur_ >= window_.size())
+        ++nextLine_;
+        if (cur_ >= window_.size()) {
+            lastEnded_ = false;
             return {};
+        }
+        lastEnded_ = nl != std::string_view::npos;
         const size_t stop = nl == std::string_view::npos ? window_.size() : nl;
         std::string_view line = window_.substr(cur_, stop - cur_);
         cur_ = nl == std::string_view::npos ? window_.size() : nl + 1;
@@ -74,6 +87,8 @@ class LineReader {
     std::string buf_;          // the blocks read from a file
     std::string_view window_;  // the bytes at hand: buf_, or the rest of the bytes in memory
     size_t cur_ = 0;
+    uint64_t nextLine_;
+    bool lastEnded_ = false;
 };
 
 }  // namespace nagiro

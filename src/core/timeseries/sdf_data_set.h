@@ -111,7 +111,8 @@ struct TsdBurstIndex {
     std::filesystem::file_time_type mtime{};
     int32_t ns = 0;
     int16_t nch2 = 0;
-    std::vector<uint64_t> labels;  // labels[k]: offset of the line "No.k+1"
+    std::vector<uint64_t> labels;      // labels[k]: offset of the line "No.k+1"
+    std::vector<uint64_t> labelLines;  // labelLines[k]: its line number, from 1
 };
 
 class SdfDataSet : public TimeSeriesHeader {
@@ -309,6 +310,11 @@ inline constexpr std::string_view kCannotOverwriteTsd =
 inline constexpr std::string_view kFileExists =
     "同名のファイルが存在します。上書きしてよろしいですか。";
 inline constexpr std::string_view kCannotOpen = "%s を開けません";
+// A TSD data line that is missing, short of fields or cut before its line break, after
+// "<file> の " when the file has a name.
+inline constexpr std::string_view kShortLine = "%s 行目のデータが足りません";
+inline constexpr std::string_view kLineExpects = "（値 %s 個と改行が要ります）。";
+inline constexpr std::string_view kInFile = " の ";
 }  // namespace sdfmsg
 
 }  // namespace nagiro

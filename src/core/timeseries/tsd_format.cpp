@@ -394,21 +394,23 @@ bool locateBurst(std::optional<LineReader>& lines, tsio::ByteSource& f, const st
         index.ns = NS;
         index.nch2 = Nch2;
         index.labels.push_back(lines->position());
+        index.labelLines.push_back(lines->nextLineNumber());
     }
     // A version 1 file holds one burst whatever iBlock is, without a label line.
     if (index.version1) {
-        lines.emplace(f, index.labels[0]);
+        lines.emplace(f, index.labels[0], index.labelLines[0]);
         return true;
     }
     const uint64_t L = static_cast<uint64_t>(NS) + (Nch2 > 0 ? 1 : 0);
     const size_t known = std::min(static_cast<size_t>(iBlock), index.labels.size() - 1);
-    lines.emplace(f, index.labels[known]);
+    lines.emplace(f, index.labels[known], index.labelLines[known]);
     // A burst beyond the end stops at the end of the file instead of counting empty lines.
     for (size_t k = known; k < static_cast<size_t>(iBlock) && !lines->atEnd(); ++k) {
         for (uint64_t i = 0; i < L + 1 && !lines->atEnd(); ++i)
             lines->next();
         if (k + 1 == index.labels.size() && !lines->atEnd()) {
             index.labels.push_back(lines->position());
+            index.labelLines.push_back(lines->nextLineNumber());
         }
     }
     if (lines->next() != "No." + std::to_string(iBlock + 1)) {
@@ -422,7 +424,22 @@ void noteBurstEnd(TsdBurstIndex& index, int iBlock, const LineReader& lines) {
     if (index.valid && !index.version1 && static_cast<size_t>(iBlock) + 1 == index.labels.size() &&
         !lines.atEnd()) {
         index.labels.push_back(lines.position());
+        index.labelLines.push_back(lines.nextLineNumber());
     }
+}
+
+// The fields of the next data line of a burst, which must hold count values and end with its
+// line break: a file cut short would otherwise read as a shortened value or missing samples.
+// path is empty for a file in memory.
+void nextDataLine(LineReader& lines, size_t count, const std::string& path,
+                  std::vector<std::string_view>& fields) {
+    DataTransView(lines.next(), fields);
+    if (lines.lastLineEnded() && fields.size() >= count)
+        return;
+    std::string text = path.empty() ? std::string() : path + std::string(sdfmsg::kInFile);
+    text += msg::fill(sdfmsg::kShortLine, std::to_string(lines.lineNumber()));
+    text += msg::fill(sdfmsg::kLineExpects, std::to_string(count));
+    throw CalcError(text);
 }
 
 }  // namespace
@@ -467,27 +484,19 @@ bool SdfDataSet::LoadTSDData(int iBlock, Prompts& prompts) {
         return true;
     };
     std::vector<std::string_view> fields;
+    const std::string path = memoryFile_ ? std::string() : SDFfile;
     const size_t nch = static_cast<size_t>(Nch);
     for (int i = 0; i < NS; ++i) {
-        if (lines.atEnd()) {
-            throw CalcError(std::string(sdfmsg::kTooFewData));
-        }
-        DataTransView(lines.next(), fields);
-        // A short line leaves its missing fields as missing samples.
+        nextDataLine(lines, nch, path, fields);
         for (size_t j = 0; j < nch; ++j) {
-            const std::string_view f = j < fields.size() ? fields[j] : std::string_view();
-            if (!toRaw(f, A[j], B[j], DataInt[j][i]))
+            if (!toRaw(fields[j], A[j], B[j], DataInt[j][i]))
                 return false;
         }
     }
     if (Nch2 > 0) {
-        if (lines.atEnd()) {
-            throw CalcError(std::string(sdfmsg::kTooFewData));
-        }
-        DataTransView(lines.next(), fields);
+        nextDataLine(lines, static_cast<size_t>(Nch2), path, fields);
         for (size_t j = 0; j < static_cast<size_t>(Nch2); ++j) {
-            const std::string_view f = j < fields.size() ? fields[j] : std::string_view();
-            if (!toRaw(f, A[nch + j], B[nch + j], DataInt2[j]))
+            if (!toRaw(fields[j], A[nch + j], B[nch + j], DataInt2[j]))
                 return false;
         }
     }
@@ -506,22 +515,18 @@ bool SdfDataSet::LoadTSDChData(int iBlock, int ich, std::vector<double>& ChData)
     }
     LineReader& lines = *reader;
     std::vector<std::string_view> fields;
+    const std::string path = memoryFile_ ? std::string() : SDFfile;
     ChData.resize(static_cast<size_t>(NS));
     for (int i = 0; i < NS; ++i) {
-        if (lines.atEnd()) {
-            throw CalcError(std::string(sdfmsg::kTooFewData));
-        }
-        DataTransView(lines.next(), fields);
-        const size_t j = static_cast<size_t>(ich);
-        const std::string_view f = j < fields.size() ? fields[j] : std::string_view();
+        nextDataLine(lines, static_cast<size_t>(Nch), path, fields);
+        const std::string_view f = fields[static_cast<size_t>(ich)];
         ChData[static_cast<size_t>(i)] =
             f.empty() || f == "=" ? MissingPhysicalValue : readFloat(f);
     }
-    if (Nch2 == 0 || !lines.atEnd()) {
-        if (Nch2 > 0)
-            lines.next();
-        noteBurstEnd(tsdIndex_, iBlock, lines);
-    }
+    // The burst line belongs to the burst: a file cut inside it is as incomplete.
+    if (Nch2 > 0)
+        nextDataLine(lines, static_cast<size_t>(Nch2), path, fields);
+    noteBurstEnd(tsdIndex_, iBlock, lines);
     return true;
 }
 

@@ -230,11 +230,12 @@ TEST(TsdRead, BurstLocationErrors) {
     ScratchDir dir;
     std::string relabelled = kExampleFile;
     relabelled.replace(relabelled.find("No.2"), 4, "No.3");
+    const std::string path = dir.file("ex.tsd");
     struct {
         const char* what;
         std::string text;
         int burst;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"third burst of two", kExampleFile, 2, "ブロックデータ異常"},
         {"far beyond the end", kExampleFile, 32000, "ブロックデータ異常"},
@@ -244,14 +245,14 @@ TEST(TsdRead, BurstLocationErrors) {
          "データがありません。"},
         {"burst cut short",
          std::string(kExampleFile).substr(0, std::string(kExampleFile).size() - 18), 1,
-         "データが足りません。"},
+         path + " の 20 行目のデータが足りません（値 2 個と改行が要ります）。"},
     };
     for (const auto& c : cases) {
         ScriptPrompts prompts;
         SdfDataSet ds;
-        writeBytes(dir.file("ex.tsd"), kExampleFile);
-        ASSERT_TRUE(ds.ExecLoadHeader(dir.file("ex.tsd"), prompts));
-        writeBytes(dir.file("ex.tsd"), c.text);
+        writeBytes(path, kExampleFile);
+        ASSERT_TRUE(ds.ExecLoadHeader(path, prompts));
+        writeBytes(path, c.text);
         EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(c.burst, prompts); }), c.message)
             << c.what;
         std::vector<double> ch;
@@ -259,6 +260,64 @@ TEST(TsdRead, BurstLocationErrors) {
             << c.what;
         EXPECT_TRUE(prompts.log.empty()) << c.what;
     }
+}
+
+// A data line must hold every value and end with its line break: a file cut anywhere in its
+// last burst, or a line short of a field, is refused naming the line, never read as a
+// shortened value or a missing sample. Lines 19-21 are the samples of burst 2, line 22 its
+// burst value.
+TEST(TsdRead, ShortOrUnterminatedDataLinesAreRefusedNamingTheLine) {
+    ScratchDir dir;
+    const std::string path = dir.file("cut.tsd");
+    const std::string whole = kExampleFile;
+    auto cut = [&whole](size_t bytes) { return whole.substr(0, whole.size() - bytes); };
+    std::string shortLine = whole;
+    shortLine.replace(shortLine.find("=,5\r\n"), 5, "=\r\n");  // line 15, burst 1
+    struct {
+        const char* what;
+        std::string text;
+        int burst;
+        std::string line;
+        int values;
+    } cases[] = {
+        {"last line break cut", cut(2), 1, "22", 1},
+        {"4.98 cut to 4", cut(5 + 5), 1, "21", 2},
+        {"last value 2.6 cut to 2", cut(4), 1, "22", 1},
+        {"burst line missing", cut(5), 1, "22", 1},
+        {"a sample line cut after its comma", cut(5 + 6), 1, "21", 2},
+        {"one field fewer than items", shortLine, 0, "15", 2},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.text);
+        ScriptPrompts prompts;
+        SdfDataSet ds;
+        ASSERT_TRUE(ds.ExecLoadHeader(path, prompts)) << c.what;
+        const std::string expected = path + " の " + c.line + " 行目のデータが足りません（値 " +
+                                     std::to_string(c.values) + " 個と改行が要ります）。";
+        EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(c.burst, prompts); }), expected)
+            << c.what;
+        std::vector<double> ch;
+        EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDChData(c.burst, 0, ch); }), expected)
+            << c.what;
+        // The other burst is whole and still reads.
+        EXPECT_TRUE(ds.LoadTSDData(1 - c.burst, prompts)) << c.what;
+        EXPECT_TRUE(prompts.log.empty()) << c.what;
+    }
+    // A file held in memory has no name: the message names the line alone.
+    SdfDataSet ds;
+    ScriptPrompts prompts;
+    ASSERT_TRUE(ds.LoadHeaderFromBytes(cut(4), TFileKind::flkdTSD, prompts));
+    EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(1, prompts); }),
+              "22 行目のデータが足りません（値 1 個と改行が要ります）。");
+    // Missing samples written as "=" and empty fields stay missing samples.
+    std::string blanks = whole;
+    blanks.replace(blanks.find("0,4.99\r\n"), 8, ",\r\n");
+    writeBytes(path, blanks);
+    SdfDataSet ok;
+    ASSERT_TRUE(ok.ExecLoadHeader(path, prompts));
+    ASSERT_TRUE(ok.LoadTSDData(0, prompts));
+    EXPECT_EQ(ok.DataInt[0], (std::vector<int16_t>{100, -32768, -32768}));
+    EXPECT_EQ(ok.DataInt[1], (std::vector<int16_t>{150, 0, -32768}));
 }
 
 // The loaders remember where the bursts begin; any order, and a file that changed, must
