@@ -21,6 +21,7 @@
 #include "legend_box_dialog.h"
 #include "main_window.h"
 #include "max_velocity_waveform_dialog.h"
+#include "profile_editor_dialog.h"
 #include "progress_dialog.h"
 #include "qt_translations.h"
 #include "quarry_rock_dialog.h"
@@ -169,5 +170,8 @@ int main(int argc, char** argv) {
     shoaling->setVelocity(true);
     grabInto(*shoaling, "shoaling_battjes_janssen");
     shoaling->hide();
+    ProfileEditorDialog* editor = window.profileEditor();
+    editor->pointCount()->setValue(5);
+    saveDialog(editor, "profile_editor");
     return 0;
 }

@@ -32,7 +32,8 @@ ShoalingWindow::ShoalingWindow(const TabContext* context, QWidget* parent)
     helpAction_ = toolbar->addAction("ヘルプ", this,
                                      [this] { emit helpRequested(QStringLiteral("Shoaling")); });
 
-    // The charts: the wave height over the velocity (half its height), and the densities.
+    // The charts: the wave height over the velocity (two thirds of its height, so that the
+    // velocity axis keeps room for its labels), and the densities.
     heightChart_ = new ToolChart("ChartHeight", ctx_->prompts, fileDialogs_, this);
     velocityChart_ = new ToolChart("ChartVelocity", ctx_->prompts, fileDialogs_, this);
     distributionChart_ = new ToolChart("ChartDistribution", ctx_->prompts, fileDialogs_, this);
@@ -40,8 +41,8 @@ ShoalingWindow::ShoalingWindow(const TabContext* context, QWidget* parent)
     heightPage->setObjectName("TabSheetHeight");
     heightPage->addWidget(heightChart_);
     heightPage->addWidget(velocityChart_);
-    heightPage->setStretchFactor(0, 2);
-    heightPage->setStretchFactor(1, 1);
+    heightPage->setStretchFactor(0, 3);
+    heightPage->setStretchFactor(1, 2);
     chartPages_ = new QTabWidget;
     chartPages_->setObjectName("PageControlChart");
     chartPages_->addTab(heightPage, "水深変化");

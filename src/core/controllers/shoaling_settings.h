@@ -21,8 +21,8 @@ struct ShoalingChartFonts {
 };
 
 struct ShoalingWindowSettings {
-    int width = 1000, height = 640;  // client area (pixels)
-    int panelWidth = 380;            // the settings panel (pixels)
+    int width = 1100, height = 640;  // client area (pixels)
+    int panelWidth = 480;            // the settings panel (pixels)
     ShoalingWindowInputs inputs;
     std::array<ShoalingChartFonts, 3> fonts;
 };
