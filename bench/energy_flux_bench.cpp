@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "common/prompts.h"
+#include "controllers/velocity_series_controller.h"
+#include "settings/coefficient_editor.h"
 #include "shoaling/energy_flux_model.h"
 #include "shoaling/shoaling_model.h"
 
@@ -82,5 +84,34 @@ void BM_EnergyFluxYearOfHours(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EnergyFluxYearOfHours)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same year through the velocity-series tool (records in, a record out, every processor),
+// with the near-bed velocity Us at the points.
+void BM_VelocitySeriesYearOfHours(benchmark::State& state) {
+    const CoefficientSet c = CoefficientEditor().coefficients();
+    RecordHeader h;
+    h.samplesPerBurst = 8760;
+    h.sampling = {1, tuHr};
+    h.items = {{"Hs", "m", {}}, {"Ts", "s", {}}};
+    TimeSeriesRecord waves = TimeSeriesRecord::missingSamples(h);
+    h.items = {{"Tide", "m", {}}};
+    TimeSeriesRecord tide = TimeSeriesRecord::missingSamples(h);
+    for (size_t i = 0; i < 8760; ++i) {
+        waves.bursts[0].items[0].set(i, 0.2 + 3.8 * static_cast<double>((i * 37) % 100) / 100);
+        waves.bursts[0].items[1].set(i, 8);
+        tide.bursts[0].items[0].set(i, std::sin(static_cast<double>(i) * 0.5));
+    }
+    VelocitySeriesInputs in;
+    in.shoaling.model = TransformationKind::battjesJanssen;
+    in.shoaling.velocity = true;
+    in.shoaling.velocityDisplay = 2;
+    FixedAnswerPrompts prompts(true);
+    for (auto _ : state) {
+        RecordInMemory w(waves), t(tide);
+        const VelocitySeriesResult r = runVelocitySeries(in, {w, t}, c, prompts);
+        benchmark::DoNotOptimize(r.outputs.data());
+    }
+}
+BENCHMARK(BM_VelocitySeriesYearOfHours)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "controllers/velocity_series_controller.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <thread>
 
 #include "format/number_format.h"
 
@@ -113,6 +116,90 @@ void fitScales(TimeSeriesRecord& record, std::vector<std::string>& warnings) {
     }
 }
 
+// Yes to SetUp's question when another shoaling object of the same run is set up: the user
+// has answered it for the first.
+class AnswerYes final : public Prompts {
+  public:
+    void error(const std::string&) override {}
+    bool warningYesNo(const std::string&) override { return true; }
+    void question(const std::string&) override {}
+    void information(const std::string&) override {}
+};
+
+// The output values of every sample, a sample per row; NaN where missing. Threads write
+// different rows (the masks of ItemSamples pack bits and could not be shared).
+struct ValueTable {
+    size_t columns;
+    std::vector<double> cells;
+    double& at(size_t i, size_t j) { return cells[i * columns + j]; }
+};
+
+ValueTable table(size_t rows, size_t columns) {
+    return {columns, std::vector<double>(rows * columns, std::nan(""))};
+}
+
+struct SampleContext {
+    const VelocitySeriesInputs& in;
+    const std::vector<OutputItem>& items;
+    const ItemSamples &Hs, &Ts, &tide;
+    double dMSL;
+    bool velocityItems;
+    ValueTable table;
+    std::atomic<int> missingSamples = 0, failedRuns = 0;
+};
+
+// Sample i by the run's shoaling object: the copies, then the march's values.
+void computeSample(SampleContext& k, size_t i, PreparedShoaling& run,
+                   const ProgressCallback& progress) {
+    using S = OutputItem::Source;
+    const double sample[3] = {k.Hs.values[i], k.Ts.values[i], k.tide.values[i]};
+    const bool missing[3] = {k.Hs.missing[i], k.Ts.missing[i], k.tide.missing[i]};
+    for (size_t j = 0; j < k.items.size(); ++j) {
+        const auto source = static_cast<size_t>(k.items[j].source);
+        if (source < 3 && !missing[source])
+            k.table.at(i, j) = sample[source];
+    }
+    if (missing[0] || missing[1] || missing[2] || !(sample[0] > 0) || !(sample[1] > 0)) {
+        ++k.missingSamples;
+        return;
+    }
+    ShoalingModel& model = *run.shoaling;
+    ShoalingRun march;
+    try {
+        FpGuard guard;
+        model.SetOffshoreWave(sample[1], sample[0], 0, 0);
+        march = k.in.saveMax || k.in.saveMaxPosition
+                    ? model.CalShoaling(sample[2] - k.dMSL, false, progress, run.velocity)
+                    : model.CalShoalingAtPoints(sample[2] - k.dMSL, progress, run.velocity);
+        guard.check();
+    } catch (const CalcError&) {
+        ++k.failedRuns;
+        return;
+    }
+    if (march.cancelled)
+        return;
+    for (size_t j = 0; j < k.items.size(); ++j) {
+        const OutputItem& item = k.items[j];
+        if (item.source == S::statistic || item.source == S::velocity) {
+            const ShoalingPointResult& p = march.points[item.point];
+            if (!p.reached)
+                continue;
+            if (item.source == S::statistic) {
+                const double v = statisticOf(k.in.statistic, p.step, model.H0());
+                if (v >= 0)
+                    k.table.at(i, j) = v;
+            } else if (p.velocity && p.velocity->shown() > 0) {
+                k.table.at(i, j) = p.velocity->shown();
+            }
+        } else if (k.velocityItems && march.Ucmax > 0) {
+            if (item.source == S::maximum)
+                k.table.at(i, j) = march.Ucmax;
+            else if (item.source == S::position)
+                k.table.at(i, j) = model.axis() == TXItem::xiDepth ? march.h_Umax : march.X_Umax;
+        }
+    }
+}
+
 }  // namespace
 
 VelocitySeriesResult runVelocitySeries(const VelocitySeriesInputs& in,
@@ -149,7 +236,7 @@ VelocitySeriesResult runVelocitySeries(const VelocitySeriesInputs& in,
             r.stoppedByUser = true;
             return;
         }
-        ShoalingModel& model = *run->shoaling;
+        const ShoalingModel& model = *run->shoaling;
         const bool velocityItems = in.shoaling.velocity && in.shoaling.velocityDisplay != 0;
 
         const RecordHeader& waves = records.waves.header();
@@ -191,70 +278,72 @@ VelocitySeriesResult runVelocitySeries(const VelocitySeriesInputs& in,
         std::vector<ItemSamples>& values = record.bursts[0].items;
 
         const auto started = std::chrono::steady_clock::now();
-        bool cancelled = false;
+        // One shoaling object per processor: the samples are independent, and each object
+        // holds its own profile, tide and wave.
+        std::vector<PreparedShoaling> runs;
+        runs.push_back(std::move(*run));
+        AnswerYes again;
+        const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+        while (runs.size() < workers) {
+            std::optional<PreparedShoaling> more =
+                prepareShoaling(shoalingInputs, c, in.dialog, again);
+            if (!more)
+                break;
+            runs.push_back(std::move(*more));
+        }
+        SampleContext k{in, items, Hs, Ts, tideLevel, dMSL, velocityItems, table(n, items.size())};
+        std::atomic<bool> cancelled = false;
         int percent = 0;
-        // Cancel is asked inside each march too, so a long march answers at once.
+        // Cancel is asked inside each march of this thread too, so a long march answers at once;
+        // the other threads see the flag.
         const ProgressCallback insideMarch = [&](int) {
             if (!reportProgress(progress, percent))
                 cancelled = true;
             return !cancelled;
         };
-        for (size_t i = 0; i < n; ++i) {
-            percent = static_cast<int>(std::lround((i + 1) * 100.0 / n));
+        const ProgressCallback elsewhere = [&](int) { return !cancelled.load(); };
+        // Rounds of a few samples per thread, so that progress and cancel are answered
+        // between rounds as well as inside the marches of the calling thread.
+        constexpr size_t kPerThread = 8;
+        for (size_t first = 0; first < n;) {
+            percent = static_cast<int>(std::lround(first * 100.0 / n));
             if (!goOn(r, progress, percent))
                 return;
-            const double sample[3] = {Hs.values[i], Ts.values[i], tideLevel.values[i]};
-            const bool missing[3] = {Hs.missing[i], Ts.missing[i], tideLevel.missing[i]};
-            for (size_t j = 0; j < items.size(); ++j) {
-                const auto source = static_cast<size_t>(items[j].source);
-                if (source < 3 && !missing[source])
-                    values[j].set(i, sample[source]);
+            const size_t last = std::min(n, first + kPerThread * runs.size());
+            std::vector<std::thread> helpers;
+            std::vector<std::exception_ptr> faults(runs.size());
+            auto share = [&](size_t t) {
+                try {
+                    for (size_t i = first + t; i < last && !cancelled; i += runs.size())
+                        computeSample(k, i, runs[t], t == 0 ? insideMarch : elsewhere);
+                } catch (...) {
+                    faults[t] = std::current_exception();
+                }
+            };
+            for (size_t t = 1; t < runs.size() && first + t < last; ++t)
+                helpers.emplace_back(share, t);
+            share(0);
+            for (std::thread& h : helpers)
+                h.join();
+            for (const std::exception_ptr& f : faults) {
+                if (f)
+                    std::rethrow_exception(f);
             }
-            if (missing[0] || missing[1] || missing[2] || !(sample[0] > 0) || !(sample[1] > 0)) {
-                ++r.missingSamples;
-                continue;
-            }
-            ShoalingRun march;
-            try {
-                FpGuard guard;
-                model.SetOffshoreWave(sample[1], sample[0], 0, 0);
-                march =
-                    in.saveMax || in.saveMaxPosition
-                        ? model.CalShoaling(sample[2] - dMSL, false, insideMarch, run->velocity)
-                        : model.CalShoalingAtPoints(sample[2] - dMSL, insideMarch, run->velocity);
-                guard.check();
-            } catch (const CalcError&) {
-                ++r.failedRuns;
-                continue;
-            }
-            if (cancelled || march.cancelled) {
+            if (cancelled) {
                 r.stoppedByUser = true;
                 r.outputs.clear();
                 return;
             }
-            for (size_t j = 0; j < items.size(); ++j) {
-                const OutputItem& item = items[j];
-                using S = OutputItem::Source;
-                if (item.source == S::statistic || item.source == S::velocity) {
-                    const ShoalingPointResult& p = march.points[item.point];
-                    if (!p.reached)
-                        continue;
-                    if (item.source == S::statistic) {
-                        const double v = statisticOf(in.statistic, p.step, model.H0());
-                        if (v >= 0)
-                            values[j].set(i, v);
-                    } else if (p.velocity && p.velocity->shown() > 0) {
-                        values[j].set(i, p.velocity->shown());
-                    }
-                } else if (velocityItems && march.Ucmax > 0) {
-                    if (item.source == S::maximum)
-                        values[j].set(i, march.Ucmax);
-                    else if (item.source == S::position)
-                        values[j].set(
-                            i, model.axis() == TXItem::xiDepth ? march.h_Umax : march.X_Umax);
-                }
-            }
+            first = last;
         }
+        if (!goOn(r, progress, 100))
+            return;
+        for (size_t j = 0; j < items.size(); ++j) {
+            for (size_t i = 0; i < n; ++i)
+                values[j].set(i, k.table.at(i, j));
+        }
+        r.missingSamples = k.missingSamples;
+        r.failedRuns = k.failedRuns;
         r.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         r.samples = static_cast<int>(n);
