@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -236,6 +241,37 @@ TEST_F(ShoalingWindowTest, GraphDataHasTheVelocityColumnOnlyWhenShown) {
     EXPECT_EQ(text.substr(0, text.find('\r')), "h (m),Hrms (m),Ua* (m/s)");
     const size_t rows = window->lastResult().run.march.size();
     EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), rows + 1);
+}
+
+TEST_F(ShoalingWindowTest, ChartPicturesDataAndPrint) {
+    window->show();
+    window->calculateButton()->click();
+    ToolChart* chart = window->heightChart();
+    QStringList items;
+    for (QAction* a : chart->popupMenu()->actions())
+        items << a->text();
+    EXPECT_EQ(items, (QStringList{"メタファイルにコピー(&M)", "ビットマップにコピー(&B)",
+                                  "データの保存(&D)"}));
+    const std::string out = folder() + "/series";
+    dialogs.names.push_back(out);
+    chart->popupMenu()->actions()[2]->trigger();
+    const std::string text = readFile(out + ".csv");
+    EXPECT_EQ(text.substr(0, text.find('\r')), "h (m),Hrms (m)");
+    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')),
+              window->lastResult().run.march.size() + 1);
+
+    chart->copyAsBitmap();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), chart->view()->size());
+    chart->copyAsMetafile();
+    const QByteArray svg = QApplication::clipboard()->mimeData()->data("image/svg+xml");
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(80).toStdString();
+
+    const QString pdf = QString::fromStdString(folder() + "/print.pdf");
+    {
+        QPdfWriter writer(pdf);
+        window->printCharts(&writer);
+    }
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
 TEST_F(ShoalingWindowTest, SettingsReadOnShowAndWrittenOnHide) {
