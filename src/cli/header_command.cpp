@@ -1,5 +1,6 @@
 // nagiro-cli header FILE: the header of an SDF or TSD file as text, the way the data set
 // reads it (an old SDF version is rewritten in place only with --update-in-place).
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -59,6 +60,9 @@ CliOutput headerOutput(const SdfDataSet& ds) {
     if (ds.isFileKind == TFileKind::flkdSDF) {
         out.lines.push_back("AddrExt\t" + std::to_string(ds.AddrExt));
     }
+    const auto items = static_cast<size_t>(std::max(ds.Nch + ds.Nch2, 0));
+    if (auto why = UnusableHeader(ds.DT, std::span<const float>(ds.A).first(items)))
+        out.lines.push_back("Unusable\t" + *why);
     return out;
 }
 
@@ -76,6 +80,7 @@ void addHeaderCommand(CLI::App& app, CliContext& context, Streams streams) {
         ScriptedPrompts prompts(streams.err, context.answer == "yes");
         prompts.allowUpdateInPlace(*update);
         SdfDataSet ds;
+        ds.AcceptUnusableHeader = true;  // shown, marked as unusable
         if (!ds.ExecLoadHeader(*file, prompts))
             throw CalcError(*file + ": not read (its update was declined)");
         printOutput(streams.out, headerOutput(ds), context.outputFormat());

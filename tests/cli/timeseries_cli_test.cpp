@@ -100,6 +100,33 @@ TEST_F(TimeSeriesCli, HeaderOfAForeignFileFails) {
     EXPECT_EQ(missing.err, file("none.sdf") + " を開けません\n");
 }
 
+// A record sampled 0 s apart: header shows it marked as unusable, the commands that read
+// its samples refuse it naming the field (waves reported every period as 0.000 s).
+TEST_F(TimeSeriesCli, AZeroSamplingIntervalIsShownButNeverRead) {
+    std::ofstream(file("dt0.tsd"), std::ios::binary)
+        << "Time Series Data Text Format Ver.2\r\n\r\n2020/01/01 00:00:00\r\n0 sec\r\n1\r\n"
+           "0 sec\r\n1,0\r\n6\r\n0.1\r\n0\r\neta\r\nm\r\nNo.1\r\n1\r\n-1\r\n2\r\n-2\r\n1\r\n"
+           "-1\r\n";
+    CliRun h = run({"header", file("dt0.tsd").c_str()});
+    EXPECT_EQ(h.status, 0) << h.err;
+    EXPECT_NE(h.out.find("DT\t0 sec\n"), std::string::npos) << h.out;
+    EXPECT_NE(
+        h.out.find("Unusable\tサンプリング間隔 DT = 0 は使えません（正の整数が要ります）。\n"),
+        std::string::npos)
+        << h.out;
+    const std::string message = "サンプリング間隔 DT = 0 は使えません（正の整数が要ります）。";
+    CliRun w = run({"waves", file("dt0.tsd").c_str(), "--item", "1"});
+    EXPECT_EQ(w.status, 1);
+    EXPECT_NE(w.err.find(message), std::string::npos) << w.err;
+    CliRun c = run({"convert", file("dt0.tsd").c_str(), file("out.sdf").c_str()});
+    EXPECT_EQ(c.status, 1);
+    EXPECT_NE(c.err.find(message), std::string::npos) << c.err;
+    EXPECT_FALSE(std::filesystem::exists(file("out.sdf")));
+    // A usable header has no such line.
+    writeSdf(file("a.sdf"));
+    EXPECT_EQ(run({"header", file("a.sdf").c_str()}).out.find("Unusable"), std::string::npos);
+}
+
 // convert SDF -> TSD -> SDF gives back the same samples and header.
 TEST_F(TimeSeriesCli, ConvertRoundTrip) {
     writeSdf(file("a.sdf"));

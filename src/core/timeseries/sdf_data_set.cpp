@@ -289,6 +289,21 @@ void CheckScaleFactor(float value, int n, const char* name) {
     }
 }
 
+std::optional<std::string> UnusableHeader(int32_t dt, std::span<const float> a) {
+    if (dt <= 0)
+        return msg::fill(sdfmsg::kBadInterval, std::to_string(dt));
+    for (size_t n = 0; n < a.size(); ++n) {
+        if (a[n] == 0.0f)
+            return msg::fill(sdfmsg::kZeroScale, std::to_string(n + 1));
+    }
+    return std::nullopt;
+}
+
+void CheckUsableHeader(int32_t dt, std::span<const float> a) {
+    if (auto why = UnusableHeader(dt, a))
+        throw CalcError(*why);
+}
+
 bool HasExtension(std::string_view path, std::string_view ext) {
     const std::string e = fs::path(std::string(path)).extension().string();
     return std::equal(e.begin(), e.end(), ext.begin(), ext.end(), [](char a, char b) {

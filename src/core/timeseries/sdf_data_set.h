@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,9 @@ class SdfDataSet : public TimeSeriesHeader {
     std::string SaveFileName;       // the save dialog's file name: target of the burst writers
     std::vector<std::vector<int16_t>> DataInt;  // [channel][sample], 999 channels
     std::vector<int16_t> DataInt2;              // the Nch2 burst values
+    // The header readers refuse a header that gives no usable record (see UnusableHeader);
+    // set only to show such a header as it is, never to read its data.
+    bool AcceptUnusableHeader = false;
 
     // --- data set (sdf_data_set.cpp) ---
     void CalcRecordSizes();
@@ -294,6 +298,14 @@ bool HasExtension(std::string_view path, std::string_view ext);
 // "項目 <n + 1> の係数 <name> が有限の数ではありません。".
 void CheckScaleFactor(float value, int n, const char* name);
 
+// Why a header gives no usable record, naming the field: a sampling interval DT that is not
+// positive (every period and time would be 0 or negative), or a scale factor A of 0 among
+// the items (every sample would read as B). nullopt for a usable header. The readers refuse
+// such a file and the writers such a header, so both directions agree.
+std::optional<std::string> UnusableHeader(int32_t dt, std::span<const float> a);
+// Throws the message of UnusableHeader.
+void CheckUsableHeader(int32_t dt, std::span<const float> a);
+
 // Header texts of the data-set readers.
 namespace sdfmsg {
 inline constexpr std::string_view kFormatMismatch = "フォーマットが違います。";
@@ -310,6 +322,10 @@ inline constexpr std::string_view kCannotOverwriteTsd =
 inline constexpr std::string_view kFileExists =
     "同名のファイルが存在します。上書きしてよろしいですか。";
 inline constexpr std::string_view kCannotOpen = "%s を開けません";
+inline constexpr std::string_view kBadInterval =
+    "サンプリング間隔 DT = %s は使えません（正の整数が要ります）。";
+inline constexpr std::string_view kZeroScale =
+    "項目 %s の係数 A = 0 は使えません（0 以外の数が要ります）。";
 // A TSD data line that is missing, short of fields or cut before its line break, after
 // "<file> の " when the file has a name.
 inline constexpr std::string_view kShortLine = "%s 行目のデータが足りません";

@@ -146,6 +146,8 @@ bool SdfDataSet::readSdfHeader(tsio::ByteSource& src, Prompts& prompts,
         CheckScaleFactor(found.A[n], n, "A");
         CheckScaleFactor(found.B[n], n, "B");
     }
+    if (!AcceptUnusableHeader)
+        CheckUsableHeader(h.DT, found.A);
     if (h.AddrExt > 0 && static_cast<uint64_t>(h.AddrExt) < size) {
         // A length that runs past the end keeps the 160 bytes of the header.
         const uint64_t avail =
@@ -210,6 +212,7 @@ std::optional<SdfDataSet::SdfHeaderBytes> SdfDataSet::sdfHeaderBytes() {
         CheckScaleFactor(A[n], n, "A");
         CheckScaleFactor(B[n], n, "B");
     }
+    CheckUsableHeader(DT, std::span<const float>(A).first(static_cast<size_t>(Nch + Nch2)));
     CalcRecordSizes();
     const std::string comment = toSjis(Comment);
     if (comment.size() > 65535)

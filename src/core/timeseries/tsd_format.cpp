@@ -226,6 +226,8 @@ void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
         found.B[n] = static_cast<float>(readFloat(field(n)));
         CheckScaleFactor(found.B[n], static_cast<int>(n), "B");
     }
+    if (!AcceptUnusableHeader)
+        CheckUsableHeader(h.DT, found.A);
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n)
         found.ChItem[n] = fromSjis(StripQuotes(field(n)));
@@ -261,6 +263,7 @@ std::optional<std::string> SdfDataSet::tsdHeaderText() const {
         CheckScaleFactor(A[n], n, "A");
         CheckScaleFactor(B[n], n, "B");
     }
+    CheckUsableHeader(DT, std::span<const float>(A).first(static_cast<size_t>(Nch + Nch2)));
     std::string startTime;
     try {
         startTime = FormatDateTimeMs(StartTime);

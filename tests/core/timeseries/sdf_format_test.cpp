@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <filesystem>
+#include <span>
 
 #include "common/calc_error.h"
 #include "timeseries/sdf_data_set.h"
@@ -442,19 +443,39 @@ TEST(SdfUpdate, OldFileShorterThanItsHeaderIsAFileErrorAndStaysAsItWas) {
     EXPECT_EQ(ds.NS, 0);
 }
 
-TEST(SdfWrite, ANonFiniteScaleFactorIsRefusedBeforeAnythingIsWritten) {
-    for (const char* kind : {"x.sdf", "x.tsd"}) {
-        ScratchDir dir;
-        ScriptPrompts prompts;
-        SdfDataSet ds;
-        ds.Nch = 1;
-        ds.NS = 1;
-        ds.Iteration = 1;
-        ds.A[0] = INFINITY;
-        EXPECT_EQ(testing::thrownMessage([&] { ds.SaveHeaderAs(dir.file(kind), prompts); }),
-                  "項目 1 の係数 A が有限の数ではありません。")
-            << kind;
-        EXPECT_FALSE(std::filesystem::exists(dir.file(kind))) << kind;
+// The writers refuse what the readers would refuse, in both formats, before anything is
+// written: a scale factor that is not finite, a sampling interval that is not positive, A = 0.
+TEST(SdfWrite, AnUnreadableHeaderIsRefusedBeforeAnythingIsWritten) {
+    struct {
+        const char* what;
+        int32_t dt;
+        float a0, a1;
+        const char* message;
+    } cases[] = {
+        {"A infinite", 1, INFINITY, 1.0f, "項目 1 の係数 A が有限の数ではありません。"},
+        {"DT 0", 0, 1.0f, 1.0f, "サンプリング間隔 DT = 0 は使えません（正の整数が要ります）。"},
+        {"DT negative", -1, 1.0f, 1.0f,
+         "サンプリング間隔 DT = -1 は使えません（正の整数が要ります）。"},
+        {"A 0", 1, 1.0f, 0.0f, "項目 2 の係数 A = 0 は使えません（0 以外の数が要ります）。"},
+    };
+    for (const auto& c : cases) {
+        for (const char* kind : {"x.sdf", "x.tsd"}) {
+            ScratchDir dir;
+            ScriptPrompts prompts;
+            SdfDataSet ds;
+            ds.Nch = 1;
+            ds.Nch2 = 1;
+            ds.NS = 1;
+            ds.Iteration = 1;
+            ds.DT = c.dt;
+            ds.A[0] = c.a0;
+            ds.A[1] = c.a1;
+            ds.ReserveMemArea();
+            EXPECT_EQ(testing::thrownMessage([&] { ds.SaveHeaderAs(dir.file(kind), prompts); }),
+                      c.message)
+                << c.what << " " << kind;
+            EXPECT_FALSE(std::filesystem::exists(dir.file(kind))) << c.what << " " << kind;
+        }
     }
 }
 
@@ -587,6 +608,15 @@ std::vector<HostileCase> hostileFiles() {
          header(1, 0, 1, 1) + itemRecord("x", "m", 1.0f, INFINITY) + std::string(224, ' ') +
              goodData,
          "項目 1 の係数 B が有限の数ではありません。"},
+        // Records that would read as samples 0 s apart, or every sample the same value.
+        {"DT 0", headerRecord('4', "", 1, 0, 1, 0, 2, 1, 0, 2, 0.0, tail) + item + goodData,
+         "サンプリング間隔 DT = 0 は使えません（正の整数が要ります）。"},
+        {"DT negative", headerRecord('4', "", 1, 0, 1, -5, 2, 1, 0, 2, 0.0, tail) + item + goodData,
+         "サンプリング間隔 DT = -5 は使えません（正の整数が要ります）。"},
+        {"A 0 of the burst item",
+         header(1, 1, 1, 1) + itemRecord("x", "m", 1.0f, 0.0f) + itemRecord("h", "m", 0.0f, 2.0f) +
+             std::string(192, ' ') + goodData + goodData,
+         "項目 2 の係数 A = 0 は使えません（0 以外の数が要ります）。"},
     };
 }
 
@@ -607,6 +637,33 @@ TEST(SdfRead, HostileHeadersGiveAMessageAndLeaveTheHeaderAlone) {
         EXPECT_EQ(ds.Nch, 3) << c.what;
         EXPECT_TRUE(ds.SDFfile.empty()) << c.what;
     }
+}
+
+// The header command shows an unusable header as it is; its data stay refused by the writers.
+TEST(SdfRead, AnUnusableHeaderIsReadOnlyWhenAskedForDisplay) {
+    ScratchDir dir;
+    std::string tail;
+    le(tail, int64_t{0});
+    tail += std::string(10, ' ');
+    std::string data;
+    le(data, int16_t{7});
+    writeBytes(dir.file("dt0.sdf"), headerRecord('4', "", 1, 0, 1, 0, 2, 1, 0, 2, 0.0, tail) +
+                                        itemRecord("x", "m", 0.0f, 1.5f) + std::string(224, ' ') +
+                                        data);
+    ScriptPrompts prompts;
+    SdfDataSet ds;
+    ds.AcceptUnusableHeader = true;
+    ASSERT_TRUE(ds.ExecLoadHeader(dir.file("dt0.sdf"), prompts));
+    EXPECT_EQ(ds.DT, 0);
+    EXPECT_EQ(ds.A[0], 0.0f);
+    EXPECT_EQ(UnusableHeader(ds.DT, std::span<const float>(ds.A).first(1)),
+              "サンプリング間隔 DT = 0 は使えません（正の整数が要ります）。");
+    EXPECT_EQ(UnusableHeader(1, std::span<const float>(ds.A).first(1)),
+              "項目 1 の係数 A = 0 は使えません（0 以外の数が要ります）。");
+    EXPECT_EQ(UnusableHeader(1, std::span<const float>(ds.A).first(0)), std::nullopt);
+    EXPECT_EQ(testing::thrownMessage([&] { ds.SaveHeaderAs(dir.file("copy.sdf"), prompts); }),
+              "サンプリング間隔 DT = 0 は使えません（正の整数が要ります）。");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("copy.sdf")));
 }
 
 TEST(SdfRead, VersionThatIsNoDigitIsAConversionError) {
