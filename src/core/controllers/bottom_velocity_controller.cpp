@@ -6,6 +6,8 @@
 #include "common/field_parse.h"
 #include "common/messages.h"
 #include "format/number_format.h"
+#include "numerics/breaking_limit.h"
+#include "numerics/wave_number.h"
 #include "velocity/breaking_velocity.h"
 #include "velocity/spectral_velocity.h"
 
@@ -39,6 +41,17 @@ void addFixedLine(CalculationResult& r, const char* key, const char* label, doub
     r.addLineValue({key, label, value, unit, fixed73(value)}, prefix + fixed73(value) + suffix);
 }
 
+// A wave higher than the limiting height at its depth has broken: the single-wave models
+// still give a number, but not one of a wave that exists. Said as a warning.
+void warnBeyondBreaking(const WaveAtSite& s, const CoefficientSet& c, CalculationResult& r) {
+    const double L = 2 * std::numbers::pi / WaveNumber(s.period, s.depth, c.Gravity);
+    const double Hb = WaveBreakingLimit(L / s.depth) * s.depth;
+    if (s.height > Hb)
+        r.warnings.push_back("波高 H = " + fixed73(s.height) + " m は水深 " + fixed73(s.depth) +
+                             " m の砕波限界波高 " + fixed73(Hb) +
+                             " m を超えています。砕波した波の流速としては使えません。");
+}
+
 void runWaveform(const BottomVelocityInputs& in, const WaveAtSite& s, const CoefficientSet& c,
                  BottomVelocityResult& r) {
     const int n = readInput<BottomVelocityInputs>(
@@ -46,8 +59,18 @@ void runWaveform(const BottomVelocityInputs& in, const WaveAtSite& s, const Coef
         [](std::string_view t) { return readIntInRange(t, 1, 1000000); });
     const bool up = in.startsAtUpCrossing;
     const auto p = WaveFormModel(in.waveFormModel, s, up, c);
-    if (!p)
-        throw CalcError(std::string(msg::kFloatInvalid));
+    if (!p) {
+        // The parameter fits are made for waves that feel the bed; in deep water their
+        // expressions overflow.
+        const double L0 = c.Gravity * s.period * s.period / (2 * std::numbers::pi);
+        throw CalcError(
+            "この波では流速波形のパラメータが求まりません（h/L0 = " +
+            formatFixed(s.depth / L0, 7, 3) +
+            "）。Elfrinkらの式は海底の影響を受ける浅海の波のための式です。深海に近い波には"
+            "微小振幅波理論（底面流速振幅 " +
+            fixed73(Ubmax_Airy(s, c)) + " m/s）を使って下さい。");
+    }
+    warnBeyondBreaking(s, c, r);
     r.parameters = *p;
     const WaveformParameters& w = *p;
     r.lines.emplace_back("⚫単一波による底面軌道流速");
@@ -114,12 +137,18 @@ void calculate(const BottomVelocityInputs& in, const CoefficientSet& c, BottomVe
     switch (in.model) {
         case SingleWaveModel::Airy: {
             const double U = Ubmax_Airy(s, c);
+            warnBeyondBreaking(s, c, r);
             addFixedLine(r, "airy_amplitude", "微小振幅波理論による底面流速振幅", U, "m/s",
                          "微小振幅波理論による底面流速振幅：", "m/s");
             break;
         }
         case SingleWaveModel::IsobeHorikawa: {
             MonocroWaveResult m = MonocroWave(s, c);
+            // The correction U·(1 − 0.5·(H/h)²) turns negative beyond H/h = √2: no velocity.
+            if (m.Uac < 0)
+                throw CalcError("磯部・堀川の式の補正後の流速全振幅が負になりました（H/h = " +
+                                formatFixed(s.height / s.depth, 7, 3) +
+                                "）。この式は H/h が √2 を超える波には使えません。");
             r.lines = std::move(m.lines);
             r.values.push_back(
                 {"corrected_velocity_range", "流速全振幅Uac", m.Uac, "m/s", fixed73(m.Uac)});

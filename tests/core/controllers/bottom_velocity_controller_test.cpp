@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "format/number_format.h"
@@ -117,13 +118,46 @@ TEST(BottomVelocityController, FieldThatIsNotANumberStopsBeforeAnyLine) {
     EXPECT_TRUE(r.lines.empty());
 }
 
-TEST(BottomVelocityController, ModelOutsideItsRangeStops) {
+TEST(BottomVelocityController, ModelOutsideItsRangeSaysWhy) {
+    // Deep water: the waveform parameters overflow; the message says why and what to use.
+    for (const auto& [h, T, H] : {std::tuple{"50", "2", "1"}, std::tuple{"20", "3", "1"}}) {
+        BottomVelocityInputs in;
+        in.depth = h;
+        in.period = T;
+        in.height = H;
+        const BottomVelocityResult r = run(in);
+        EXPECT_NE(r.failure.message.find("この波では流速波形のパラメータが求まりません"),
+                  std::string::npos)
+            << r.failure.message;
+        EXPECT_NE(r.failure.message.find("微小振幅波理論"), std::string::npos);
+        EXPECT_EQ(r.failure.message.find("浮動小数点"), std::string::npos);
+    }
+}
+
+TEST(BottomVelocityController, WavesBeyondBreakingAreFlaggedOrRefused) {
+    // h 0.3 m, T 8 s, H 3 m: ten times the depth.
     BottomVelocityInputs in;
-    in.depth = "50";
-    in.period = "2";
+    in.depth = "0.3";
+    in.period = "8";
+    in.height = "3";
+    for (SingleWaveModel model : {SingleWaveModel::Waveform, SingleWaveModel::Airy}) {
+        in.model = model;
+        const BottomVelocityResult r = run(in);
+        ASSERT_FALSE(r.failed()) << r.failure.message;
+        ASSERT_EQ(r.warnings.size(), 1u);
+        EXPECT_NE(r.warnings[0].find("砕波限界波高"), std::string::npos) << r.warnings[0];
+    }
+    // Isobe-Horikawa's correction makes the range negative: refused, never printed.
+    in.model = SingleWaveModel::IsobeHorikawa;
+    const BottomVelocityResult ih = run(in);
+    EXPECT_NE(ih.failure.message.find("磯部・堀川の式の補正後の流速全振幅が負になりました"),
+              std::string::npos)
+        << ih.failure.message;
+    // A wave below its limit draws no warning.
+    in.model = SingleWaveModel::Waveform;
+    in.depth = "3";
     in.height = "1";
-    const BottomVelocityResult r = run(in);
-    EXPECT_EQ(r.failure, "不正な浮動小数点数演算命令");
+    EXPECT_TRUE(run(in).warnings.empty());
 }
 
 TEST(BreakingPointVelocity, LinesAsTheTabShowsThem) {
