@@ -52,26 +52,55 @@ bool processRuns(long pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
+// The writer's pid in a name ".<name>.<pid>.<random>.nagiro-tmp" (the name may hold dots, so
+// it is read from the end); -1 when the name is not one of ours.
+long temporaryOwner(const std::string& name) {
+    const std::string suffix = kSuffix;
+    if (name.size() <= suffix.size() + 1 || name.front() != '.' ||
+        name.compare(name.size() - suffix.size(), std::string::npos, suffix) != 0) {
+        return -1;
+    }
+    const std::string rest = name.substr(0, name.size() - suffix.size());
+    const size_t randomDot = rest.rfind('.');
+    if (randomDot == std::string::npos || randomDot == 0 || randomDot + 1 == rest.size())
+        return -1;
+    const size_t pidDot = rest.rfind('.', randomDot - 1);
+    if (pidDot == std::string::npos || pidDot == 0 || pidDot + 1 == randomDot)
+        return -1;
+    long pid = 0;
+    for (size_t i = pidDot + 1; i < randomDot; ++i) {
+        if (rest[i] < '0' || rest[i] > '9' || pid > 99999999)
+            return -1;
+        pid = pid * 10 + (rest[i] - '0');
+    }
+    return pid;
+}
+
+// fsync of an open path; a folder that cannot be flushed (EINVAL on some file systems) only
+// means the rename is as durable as that file system makes it.
+bool flushPath(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+std::string folderOf(const std::string& resolvedTarget) {
+    const fs::path path(resolvedTarget);
+    return path.has_parent_path() ? path.parent_path().string() : std::string(".");
+}
+
 }  // namespace
 
 void removeStaleTemporaries(const std::string& resolvedTarget) {
-    const fs::path target(resolvedTarget);
-    const std::string prefix = "." + target.filename().string() + ".";
+    const fs::path folder = folderOf(resolvedTarget);
     std::error_code ec;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() + std::string(kSuffix).size() ||
-            name.compare(0, prefix.size(), prefix) != 0 ||
-            name.compare(name.size() - std::string(kSuffix).size(), std::string::npos, kSuffix) !=
-                0) {
-            continue;
-        }
-        // ".<name>.<pid>.<random>.nagiro-tmp": the pid tells whether its writer still runs.
-        char* afterPid = nullptr;
-        const long pid = std::strtol(name.c_str() + prefix.size(), &afterPid, 10);
-        if (afterPid != nullptr && *afterPid == '.' && !processRuns(pid))
+        const long pid = temporaryOwner(it->path().filename().string());
+        if (pid > 0 && !processRuns(pid))
             stale.push_back(it->path());
     }
     for (const fs::path& p : stale)
@@ -126,11 +155,15 @@ void ReplacementFile::commit() {
         refuse(target_);
     struct stat st {};
     const mode_t mode = ::stat(resolved_.c_str(), &st) == 0 ? (st.st_mode & 07777) : defaultMode();
-    if (::chmod(temp_.c_str(), mode) != 0 || std::rename(temp_.c_str(), resolved_.c_str()) != 0) {
+    // The content reaches the disk before the rename makes it the target, and the folder after
+    // it: a power cut then leaves the old file or the new one, never an empty one.
+    if (::chmod(temp_.c_str(), mode) != 0 || !flushPath(temp_, O_RDONLY) ||
+        std::rename(temp_.c_str(), resolved_.c_str()) != 0) {
         abandon();
         refuse(target_);
     }
     temp_.clear();
+    flushPath(folderOf(resolved_), O_RDONLY | O_DIRECTORY);
 }
 
 void writeWholeFile(const std::string& path, std::string_view bytes) {

@@ -13,8 +13,12 @@
 // - A target marked read-only (no write bit) or one the user may not write is refused with
 //   "<path> に書き込めません" before anything is written.
 // - The temporary name is ".<name>.<pid>.<random>.nagiro-tmp" in the target's folder. It is
-//   removed when the object goes without commit(); temporary files of the same target left by
-//   a process that no longer runs (a kill, a power cut) are removed by the next replacement.
+//   removed when the object goes without commit(); the temporary files that processes which no
+//   longer run (a kill, a power cut) left in a folder, of any target, are removed by every
+//   replacement in that folder.
+// - commit() flushes the temporary file to disk before the rename and the folder after it.
+// - The target is replaced, not rewritten: another hard link to the old file keeps the old
+//   content.
 
 #include <string>
 #include <string_view>
@@ -50,7 +54,8 @@ class ReplacementFile {
 // "<path> に書き込めません" when it cannot.
 void writeWholeFile(const std::string& path, std::string_view bytes);
 
-// The temporary files of target that a process which no longer runs left behind.
+// The temporary files (of any target) that processes which no longer run left in the folder
+// of resolvedTarget.
 void removeStaleTemporaries(const std::string& resolvedTarget);
 
 }  // namespace nagiro

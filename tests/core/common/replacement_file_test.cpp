@@ -115,5 +115,45 @@ TEST_F(ReplacementFileTest, TemporariesOfDeadWritersAreRemovedOthersAreLeft) {
     EXPECT_TRUE(fs::exists(users));
 }
 
+// A killed run leaves the temporary of whatever it wrote; the next replacement of any file in
+// that folder clears it, while names that are not a dead writer's temporary stay.
+TEST_F(ReplacementFileTest, TemporariesOfAnyTargetOfDeadWritersInTheFolderAreRemoved) {
+    const std::string own = std::to_string(::getpid());
+    struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {".other.csv.999999999.AbC123.nagiro-tmp", true},
+        {".name.with.dots.tsd.999999998.x1Y2z3.nagiro-tmp", true},
+        {".settings.ini.999999997.q.nagiro-tmp", true},
+        {"no-dot.csv.999999999.AbC123.nagiro-tmp", false},  // not hidden: not ours
+        {".other.csv.99999x999.AbC123.nagiro-tmp", false},  // no pid
+        {".other.csv..AbC123.nagiro-tmp", false},
+        {".999999999.AbC123.nagiro-tmp", false},  // no target name
+        {".other.csv.999999999.nagiro-tmp", false},
+        {".other.csv.999999999.AbC123.nagiro-tmp.bak", false},
+    };
+    for (const auto& c : cases)
+        write(path(c.name), "tmp");
+    const std::string live = path((".other.csv." + own + ".Zz9.nagiro-tmp").c_str());
+    write(live, "tmp");
+    writeWholeFile(path("new.dat"), "new");
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(path(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_EQ(read(path("new.dat")), "new");
+}
+
+// A replacement is a new file: another hard link to the old one keeps the old content (the
+// help says so).
+TEST_F(ReplacementFileTest, AReplaceBreaksAHardLink) {
+    write(path("a.dat"), "old");
+    fs::create_hard_link(path("a.dat"), path("b.dat"));
+    writeWholeFile(path("a.dat"), "new");
+    EXPECT_EQ(read(path("a.dat")), "new");
+    EXPECT_EQ(read(path("b.dat")), "old");
+    EXPECT_EQ(fs::hard_link_count(path("a.dat")), 1u);
+}
+
 }  // namespace
 }  // namespace nagiro
