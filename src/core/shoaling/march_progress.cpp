@@ -10,9 +10,11 @@ bool MarchProgress::at(double x) {
         return true;
     const int percent =
         static_cast<int>(std::lround(std::clamp((to_ - x) * 100 / (to_ - from_), 0.0, 100.0)));
-    if (percent == last_)
+    const auto now = std::chrono::steady_clock::now();
+    if (percent == last_ && now - reported_ < std::chrono::milliseconds(25))
         return true;
     last_ = percent;
+    reported_ = now;
     return reportProgress(callback_, percent);
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // Progress of a march along a range of distances: the share passed, in per cent, reported
-// only when it changes. A range of zero length reports nothing (never a division by zero).
+// when it changes, and at least every 25 ms while it does not (the small, slow steps near
+// the shore may take seconds within one per cent, and a window takes its events, the cancel
+// among them, only at a report). A range of zero length reports nothing (never a division by
+// zero).
+
+#include <chrono>
 
 #include "common/progress.h"
 
@@ -18,6 +23,7 @@ class MarchProgress {
     const ProgressCallback& callback_;
     double from_, to_;
     int last_ = -1;
+    std::chrono::steady_clock::time_point reported_{};
 };
 
 }  // namespace nagiro
