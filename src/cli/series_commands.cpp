@@ -6,8 +6,6 @@
 //       --output OUT.tsd
 // The output is written through the replacement path, never over an input, and only after the
 // run has finished: a failed or cancelled run leaves no file and the old one intact.
-#include <memory>
-#include <ostream>
 #include <string_view>
 
 #include "commands.h"
@@ -19,30 +17,12 @@ namespace nagiro::cli {
 
 namespace {
 
-// The shoaling window's inputs that a series tool reads: each sample brings its own height,
-// period and tide.
-std::vector<TextInput<ShoalingInputs>> shoalingTextsOfSeries() {
-    std::vector<TextInput<ShoalingInputs>> texts;
-    for (const auto& t : kShoalingTextInputs) {
-        const std::string_view o = t.option;
-        if (o != "height" && o != "period" && o != "tide")
-            texts.push_back(t);
-    }
-    return texts;
-}
+struct OutputOption {
+    std::string output;
+};
 
-std::vector<ChoiceInput<ShoalingInputs>> shoalingChoicesOfSeries() {
-    std::vector<ChoiceInput<ShoalingInputs>> choices;
-    for (const auto& c : kShoalingChoices) {
-        const std::string_view o = c.option;
-        if (o != "height-definition" && o != "period-definition")
-            choices.push_back(c);
-    }
-    return choices;
-}
-
-CLI::Option* addOutputOption(CLI::App* cmd, std::string& output, const char* help) {
-    return cmd->add_option("--output,-o", output, help)
+void addOutputOption(CLI::App& cmd, std::string& output, const char* help) {
+    cmd.add_option("--output,-o", output, help)
         ->check(CLI::Validator(
             [](std::string& path) {
                 return RecordKindOf(path) ? std::string() : "needs the extension .sdf or .tsd";
@@ -58,92 +38,120 @@ void writeOutput(const std::string& path, const TimeSeriesRecord& record, TFileK
         throw CalcError(path + ": 上書きしなかったため、出力しませんでした。");
 }
 
-void addVelocitySeriesCommand(CLI::App& app, CliContext& context, Streams streams) {
-    struct Given {
-        VelocitySeriesInputs inputs;
-        std::vector<TextInput<ShoalingInputs>> shoalingTexts = shoalingTextsOfSeries();
-        std::vector<ChoiceInput<ShoalingInputs>> shoalingChoices = shoalingChoicesOfSeries();
-        std::string output;
-    };
-    auto given = std::make_shared<Given>();
-    given->inputs.shoaling.model = TransformationKind::battjesJanssen;
-    CLI::App* cmd = app.add_subcommand(
-        "velocity-series",
-        "wave height and near-bed velocity series at the estimation points from offshore waves "
-        "and tide, by an energy-flux model (沖波と潮位から波動流速／波高時系列を推定)");
-    addInputOptions<VelocitySeriesInputs>(cmd, given->inputs, kVelocitySeriesTextInputs,
-                                          kVelocitySeriesChoices, kVelocitySeriesFlags);
-    addInputOptions<ShoalingInputs>(cmd, given->inputs.shoaling, given->shoalingTexts,
-                                    given->shoalingChoices, kShoalingFlags);
-    addOutputOption(cmd, given->output, "the output series (.sdf or .tsd)")->required();
-    cmd->callback([given, &context, streams] {
-        const VelocitySeriesInputs& in = given->inputs;
-        if (in.waveFile.empty())
-            throw CLI::RequiredError("--wave-file");
-        if (in.tideFile.empty())
-            throw CLI::RequiredError("--tide-file");
-        ScriptedPrompts prompts(streams.err, context.answer == "yes");
-        RunReport report;
-        const CoefficientEditor editor = context.loadCoefficients();
-        report.coefficients = editor.coefficients();
-        reportInputs<VelocitySeriesInputs>(report, in, kVelocitySeriesTextInputs,
-                                           kVelocitySeriesChoices, kVelocitySeriesFlags);
-        reportInputs<ShoalingInputs>(report, in.shoaling, given->shoalingTexts,
-                                     given->shoalingChoices, kShoalingFlags);
-        VelocitySeriesInputs inputs = in;
-        inputs.dialog.surfBeatSections = surfBeatSectionsOf(editor);
-        inputs.dialog.frictionFactorModel = editor.frictionFactorModel();
-        RecordFile waves(inputs.waveFile, prompts), tide(inputs.tideFile, prompts);
-        const VelocitySeriesResult result =
-            runVelocitySeries(inputs, {waves, tide}, report.coefficients, prompts);
-        if (!result.failed() && !result.outputs.empty())
-            writeOutput(given->output, result.outputs.front(), *RecordKindOf(given->output),
-                        prompts, {&waves, &tide});
-        report.result = result;
-        deliverReport(context, streams, report);
-    });
+// The shoaling window's inputs that a series tool reads: each sample brings its own height,
+// period and tide.
+const std::vector<TextInput<ShoalingInputs>>& shoalingTexts() {
+    static const std::vector<TextInput<ShoalingInputs>> texts = [] {
+        std::vector<TextInput<ShoalingInputs>> t;
+        for (const auto& d : kShoalingTextInputs) {
+            const std::string_view o = d.option;
+            if (o != "height" && o != "period" && o != "tide")
+                t.push_back(d);
+        }
+        return t;
+    }();
+    return texts;
 }
 
-void addHeightSeriesCommand(CLI::App& app, CliContext& context, Streams streams) {
-    struct Given {
-        HeightSeriesInputs inputs;
-        std::string output;
-    };
-    auto given = std::make_shared<Given>();
-    CLI::App* cmd = app.add_subcommand(
-        "height-series",
-        "significant wave height series from a near-bed velocity amplitude and peak period "
-        "series by linear theory (底面流速の振幅と周期から波高の時系列を求める)");
-    addInputOptions<HeightSeriesInputs>(cmd, given->inputs, kHeightSeriesTextInputs);
-    cmd->add_option("FILE", given->inputs.file, "time-series file (.sdf or .tsd), as --file")
+const std::vector<ChoiceInput<ShoalingInputs>>& shoalingChoices() {
+    static const std::vector<ChoiceInput<ShoalingInputs>> choices = [] {
+        std::vector<ChoiceInput<ShoalingInputs>> c;
+        for (const auto& d : kShoalingChoices) {
+            const std::string_view o = d.option;
+            if (o != "height-definition" && o != "period-definition")
+                c.push_back(d);
+        }
+        return c;
+    }();
+    return choices;
+}
+
+void addVelocitySeriesOptions(CLI::App& cmd, VelocitySeriesInputs& in, OutputOption& opt) {
+    in.shoaling.model = TransformationKind::battjesJanssen;
+    addInputOptions<ShoalingInputs>(&cmd, in.shoaling, shoalingTexts(), shoalingChoices(),
+                                    kShoalingFlags);
+    addOutputOption(cmd, opt.output, "the output series (.sdf or .tsd); required");
+}
+
+void requireVelocitySeriesFiles(VelocitySeriesInputs& in, const CLI::App&,
+                                const OutputOption& opt) {
+    if (in.waveFile.empty())
+        throw CLI::RequiredError("--wave-file");
+    if (in.tideFile.empty())
+        throw CLI::RequiredError("--tide-file");
+    if (opt.output.empty())
+        throw CLI::RequiredError("--output");
+}
+
+VelocitySeriesResult velocitySeries(const VelocitySeriesInputs& given,
+                                    CommandRun<OutputOption>& run) {
+    reportInputs<ShoalingInputs>(run.report, given.shoaling, shoalingTexts(), shoalingChoices(),
+                                 kShoalingFlags);
+    VelocitySeriesInputs in = given;
+    in.dialog.surfBeatSections = surfBeatSectionsOf(run.editor);
+    in.dialog.frictionFactorModel = run.editor.frictionFactorModel();
+    RecordFile waves(in.waveFile, run.prompts), tide(in.tideFile, run.prompts);
+    VelocitySeriesResult result =
+        runVelocitySeries(in, {waves, tide}, run.coefficients(), run.prompts);
+    if (!result.failed() && !result.outputs.empty())
+        writeOutput(run.options.output, result.outputs.front(), *RecordKindOf(run.options.output),
+                    run.prompts, {&waves, &tide});
+    return result;
+}
+
+void addHeightSeriesOptions(CLI::App& cmd, HeightSeriesInputs& in, OutputOption& opt) {
+    cmd.add_option("FILE", in.file, "time-series file (.sdf or .tsd), as --file")
         ->type_name("FILE");
-    addOutputOption(cmd, given->output, "the output series (a TSD file: .tsd)")->required();
-    cmd->callback([given, &context, streams] {
-        const HeightSeriesInputs& in = given->inputs;
-        if (in.file.empty())
-            throw CLI::RequiredError("FILE");
-        if (RecordKindOf(given->output) != TFileKind::flkdTSD)
-            throw CLI::ValidationError("--output", "the output is a TSD file (.tsd)");
-        ScriptedPrompts prompts(streams.err, context.answer == "yes");
-        RunReport report;
-        report.coefficients = context.loadCoefficients().coefficients();
-        reportInputs<HeightSeriesInputs>(report, in, kHeightSeriesTextInputs);
-        RecordFile input(in.file, prompts);
-        const HeightSeriesResult result =
-            runHeightSeries(in, {input}, report.coefficients, prompts);
-        if (!result.failed() && !result.outputs.empty())
-            writeOutput(given->output, result.outputs.front(), TFileKind::flkdTSD, prompts,
-                        {&input});
-        report.result = result;
-        deliverReport(context, streams, report);
-    });
+    addOutputOption(cmd, opt.output, "the output series, a TSD file (.tsd); required");
+}
+
+void requireHeightSeriesFiles(HeightSeriesInputs& in, const CLI::App&, const OutputOption& opt) {
+    if (in.file.empty())
+        throw CLI::RequiredError("FILE");
+    if (opt.output.empty())
+        throw CLI::RequiredError("--output");
+    if (RecordKindOf(opt.output) != TFileKind::flkdTSD)
+        throw CLI::ValidationError("--output", "the output is a TSD file (.tsd)");
+}
+
+HeightSeriesResult heightSeries(const HeightSeriesInputs& in, CommandRun<OutputOption>& run) {
+    RecordFile input(in.file, run.prompts);
+    HeightSeriesResult result = runHeightSeries(in, {input}, run.coefficients(), run.prompts);
+    if (!result.failed() && !result.outputs.empty())
+        writeOutput(run.options.output, result.outputs.front(), TFileKind::flkdTSD, run.prompts,
+                    {&input});
+    return result;
 }
 
 }  // namespace
 
 void addSeriesCommands(CLI::App& app, CliContext& context, Streams streams) {
-    addVelocitySeriesCommand(app, context, streams);
-    addHeightSeriesCommand(app, context, streams);
+    addControllerCommand(
+        app, context, streams,
+        ControllerCommand<VelocitySeriesInputs, OutputOption>{
+            "velocity-series",
+            "wave height and near-bed velocity series at the estimation points from offshore "
+            "waves and tide, by an energy-flux model (沖波と潮位から波動流速／波高時系列を推定)",
+            kVelocitySeriesTextInputs,
+            kVelocitySeriesChoices,
+            kVelocitySeriesFlags,
+            {},
+            addVelocitySeriesOptions,
+            requireVelocitySeriesFiles},
+        velocitySeries);
+    addControllerCommand(
+        app, context, streams,
+        ControllerCommand<HeightSeriesInputs, OutputOption>{
+            "height-series",
+            "significant wave height series from a near-bed velocity amplitude and peak period "
+            "series by linear theory (底面流速の振幅と周期から波高の時系列を求める)",
+            kHeightSeriesTextInputs,
+            {},
+            {},
+            {},
+            addHeightSeriesOptions,
+            requireHeightSeriesFiles},
+        heightSeries);
 }
 
 }  // namespace nagiro::cli
