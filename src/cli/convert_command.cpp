@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "common/calc_error.h"
+#include "common/messages.h"
 #include "timeseries/sdf_data_set.h"
 
 namespace nagiro::cli {
@@ -32,17 +33,22 @@ void addConvertCommand(CLI::App& app, CliContext& context, Streams streams) {
         if (!ds.SaveHeaderAs(*out, prompts))
             throw CalcError(*out + ": not written (its replacement was declined)");
         const bool toSdf = HasExtension(*out, ".SDF");
+        // Every failure drops the new file, so a conversion completes or leaves nothing.
         for (int k = 0; k < ds.Iteration; ++k) {
-            bool ok = false;
+            bool loaded = false, ok = false;
             try {
-                ok = ds.LoadBlockData(k, prompts) &&
-                     (toSdf ? ds.WriteSDFData(k) : ds.WriteTSDData(k));
+                loaded = ds.LoadBlockData(k, prompts);
+                ok = loaded && (toSdf ? ds.WriteSDFData(k) : ds.WriteTSDData(k));
             } catch (...) {
                 ds.AbandonSave();
                 throw;
             }
             if (!ok) {
                 ds.AbandonSave();
+                // A TSD burst is not loaded only when its out-of-range values were not made
+                // missing samples.
+                if (!loaded && ds.isFileKind == TFileKind::flkdTSD)
+                    throw CalcError(msg::fill(sdfmsg::kConversionDeclined, *out));
                 throw CalcError(*out + ": stopped at burst " + std::to_string(k + 1));
             }
         }

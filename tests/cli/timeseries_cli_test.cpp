@@ -189,6 +189,47 @@ TEST_F(TimeSeriesCli, AFailedConvertToANewFileLeavesNothing) {
     EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"a.sdf"});
 }
 
+// A conversion completes or leaves nothing: values beyond the 16-bit range are made missing
+// only after a Yes; a No leaves no file and one message saying why, not a stop at a burst.
+TEST_F(TimeSeriesCli, AConvertDeclinedForValuesOutOfRangeLeavesNothingAndSaysWhy) {
+    std::ofstream(file("big.tsd"), std::ios::binary)
+        << "Time Series Data Text Format Ver.2\r\n\r\n2020/01/01 00:00:00\r\n1 sec\r\n2\r\n"
+           "1 hr\r\n1,0\r\n2\r\n0.001\r\n0\r\neta\r\nm\r\nNo.1\r\n1\r\n2\r\nNo.2\r\n3\r\n40\r\n";
+    CliRun no = run({"convert", file("big.tsd").c_str(), file("out.sdf").c_str()});
+    EXPECT_EQ(no.status, 1);
+    EXPECT_EQ(no.err,
+              "単精度整数を超えるデータを発見しました。\nエラーデータに変換してよろしいですか。 -> "
+              "No\n" +
+                  file("out.sdf") +
+                  " は書きませんでした。入力に 16 ビットの範囲を超える値があり、欠測値にしなかった"
+                  "ためです。\n");
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"big.tsd"});
+    CliRun yes =
+        run({"--answer", "yes", "convert", file("big.tsd").c_str(), file("out.sdf").c_str()});
+    ASSERT_EQ(yes.status, 0) << yes.err;
+    SilentPrompts prompts;
+    SdfDataSet ds;
+    ASSERT_TRUE(ds.ExecLoadHeader(file("out.sdf"), prompts));
+    ASSERT_TRUE(ds.LoadBlockData(1, prompts));
+    EXPECT_EQ(ds.DataInt[0], (std::vector<int16_t>{3000, -32768}));
+}
+
+// Both directions take a record of burst channels only (Nch 0): the SDF was refused.
+TEST_F(TimeSeriesCli, ARecordWithoutIntervalChannelsConvertsBothWays) {
+    const std::string tsd =
+        "Time Series Data Text Format Ver.2\r\n\r\n2020/01/01 00:00:00 000\r\n1 sec\r\n2\r\n"
+        "1 hr\r\n0,1\r\n2\r\n0.01\r\n0\r\nHs\r\nm\r\nNo.1\r\n\r\n\r\n1.5\r\nNo.2\r\n\r\n\r\n=\r\n";
+    std::ofstream(file("n.tsd"), std::ios::binary) << tsd;
+    CliRun toSdf = run({"convert", file("n.tsd").c_str(), file("n.sdf").c_str()});
+    ASSERT_EQ(toSdf.status, 0) << toSdf.err;
+    CliRun sdfToSdf = run({"convert", file("n.sdf").c_str(), file("m.sdf").c_str()});
+    ASSERT_EQ(sdfToSdf.status, 0) << sdfToSdf.err;
+    CliRun back = run({"convert", file("m.sdf").c_str(), file("back.tsd").c_str()});
+    ASSERT_EQ(back.status, 0) << back.err;
+    std::ifstream in(file("back.tsd"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), tsd);
+}
+
 // Replacing a file keeps what protects it: its permissions, its link, a read-only mark.
 TEST_F(TimeSeriesCli, ConvertKeepsPermissionsLinksAndReadOnlyTargets) {
     namespace fs = std::filesystem;

@@ -322,6 +322,9 @@ inline constexpr std::string_view kCannotOverwriteTsd =
 inline constexpr std::string_view kFileExists =
     "同名のファイルが存在します。上書きしてよろしいですか。";
 inline constexpr std::string_view kCannotOpen = "%s を開けません";
+// A conversion stopped by a No to kOutOfRange: the target is not written.
+inline constexpr std::string_view kConversionDeclined =
+    "%s は書きませんでした。入力に 16 ビットの範囲を超える値があり、欠測値にしなかったためです。";
 inline constexpr std::string_view kBadInterval =
     "サンプリング間隔 DT = %s は使えません（正の整数が要ります）。";
 inline constexpr std::string_view kZeroScale =

@@ -278,7 +278,9 @@ bool SdfDataSet::sdfBurstBytes(int iBlock, uint64_t& offset) {
     if (!burstFits())
         return false;
     CalcRecordSizes();
-    if (iBlock < 0 || NS < 1 || Nch < 1 || Nch > kMaxIntervalChannels || Nch2 < 0 ||
+    // A record of burst channels only (Nch 0), or without samples (NS 0), is read, so it is
+    // written too.
+    if (iBlock < 0 || NS < 0 || Nch < 0 || Nch > kMaxIntervalChannels || Nch2 < 0 ||
         Nch + Nch2 > kMaxItems || DataInt2.size() < static_cast<size_t>(Nch2)) {
         return false;
     }
