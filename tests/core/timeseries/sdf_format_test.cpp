@@ -320,26 +320,18 @@ TEST(SdfRead, BurstChannelsAndBurstsWrittenOutOfOrder) {
 
 // Burst channels only: NS counts nothing that is stored, however large it is.
 // What the reader takes the writer writes: a record of burst channels only (Nch 0), also
-// without samples (NS 0), byte for byte the file the reader was shown above.
+// without samples (NS 0), byte for byte the layout the reader is shown below.
 TEST(SdfWrite, BurstChannelsOnlyAreWrittenAsTheyAreRead) {
     for (int32_t ns : {0, 1 << 29}) {
         ScratchDir dir;
         ScriptPrompts prompts;
         SdfDataSet ds;
-        ds.Comment = "";
+        setSmallHeader(ds);
         ds.Nch = 0;
         ds.Nch2 = 1;
         ds.NS = ns;
-        ds.DT = 1;
-        ds.SampInterUnit = tuSec;
-        ds.Iteration = 2;
-        ds.BurstInterval = 1;
-        ds.BurstInterUnit = tuHr;
-        ds.StartTime = 0.0;
         ds.ChItem[0] = "Hs";
         ds.ChScale[0] = "m";
-        ds.A[0] = 0.01f;
-        ds.B[0] = 0.0f;
         ds.ReserveMemArea();
         ASSERT_TRUE(ds.SaveHeaderAs(dir.file("b.sdf"), prompts)) << ns;
         for (int16_t k : {0, 1}) {
@@ -349,7 +341,8 @@ TEST(SdfWrite, BurstChannelsOnlyAreWrittenAsTheyAreRead) {
         std::string tail;
         le(tail, int64_t{0});
         tail += std::string(10, ' ');
-        std::string expected = headerRecord('4', "", 0, 1, ns, 1, 2, 2, 1, 4, 0.0, tail);
+        std::string expected =
+            headerRecord('4', "test", 0, 1, ns, 100, tuMsec, 2, 10, tuSec, 45000.5, tail);
         expected += itemRecord("Hs", "m", 0.01f, 0.0f) + std::string(224, ' ');
         le(expected, int16_t{150});
         le(expected, int16_t{-32768});
