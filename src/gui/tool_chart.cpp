@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "axis_set_dialog.h"
 #include "common/calc_error.h"
+#include "common/chart_readout.h"
 #include "common/replacement_file.h"
 #include "controllers/shoaling_chart.h"
+#include "format/number_format.h"
 #include "legend_box_dialog.h"
 #include "timeseries/graph_export.h"
 
@@ -38,12 +41,33 @@ ToolChart::ToolChart(const QString& objectName, Prompts* prompts, FileDialogs* d
         if (axisDialog_->Restore_Graph(model_, axis))
             view_->updateChart();
     });
+    view_->viewport()->installEventFilter(this);
     connect(view_, &GraphChartView::titleClicked, this, [this] {
         if (legendDialog_ == nullptr)
             legendDialog_ = new LegendBoxDialog(this);
         legendDialog_->execute(
             &model_, [this] { view_->updateChart(); }, LegendBoxDialog::kTitlePage);
     });
+}
+
+// A click on a point beeps and tells its values.
+bool ToolChart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = press->position().toPoint();
+        if (press->button() == Qt::LeftButton &&
+            view_->regionAt(at) == GraphChartView::Region::Plot) {
+            const auto hit = FindPointUnderMouse(model_, view_->bottomMap(), view_->leftMap(),
+                                                 view_->rightMap(), at.x(), at.y());
+            if (hit) {
+                QApplication::beep();
+                prompts_->information("X= " + formatShortest(hit->x, 7) +
+                                      ", Y= " + formatShortest(hit->y, 7));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ToolChart::show(ChartModel model) {

@@ -1,7 +1,8 @@
 #pragma once
 // A chart of a tool window: its own chart model drawn by a GraphChartView, with the pop-up
 // menu "メタファイルにコピー(&M)", "ビットマップにコピー(&B)", "データの保存(&D)"; a click on an
-// axis opens the axis dialog, one on the title the graph settings on their title page.
+// axis opens the axis dialog, one on the title the graph settings on their title page, one on
+// a point tells its values ("X= …, Y= …").
 
 #include <QMenu>
 #include <QWidget>
@@ -39,6 +40,9 @@ class ToolChart : public QWidget {
 
   signals:
     void readoutChanged(const QString& text);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     ChartModel model_;

@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,6 +130,23 @@ TEST_F(ShoalingWindowTest, CancelKeepsTheRowsSoFarAndTheRunDisablesTheInputs) {
     EXPECT_FALSE(window->heightChart()->model().series[0].x.empty());
     window->close();
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ShoalingWindowTest, ANonPositiveHeightOrPeriodIsRefusedWithItsMessage) {
+    window->show();
+    const std::pair<std::string ShoalingInputs::*, const char*> fields[] = {
+        {&ShoalingInputs::height, "波高"}, {&ShoalingInputs::period, "周期"}};
+    for (const auto& [member, name] : fields) {
+        log.clear();
+        window->field(member)->setText("-1");
+        window->calculateButton()->click();
+        ASSERT_EQ(log.size(), 1u) << name;
+        EXPECT_NE(log[0].find(name), std::string::npos) << log[0];
+        EXPECT_EQ(window->calculateButton()->text(), "計算");
+        EXPECT_FALSE(window->running());
+        window->field(member)->setText("3");
+    }
+    EXPECT_EQ(cell(1, 1), "");  // no run has been shown
 }
 
 TEST_F(ShoalingWindowTest, ModelAndVelocityChoicesAsShown) {
@@ -259,6 +278,15 @@ TEST_F(ShoalingWindowTest, ChartPicturesDataAndPrint) {
     EXPECT_EQ(text.substr(0, text.find('\r')), "h (m),Hrms (m)");
     EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')),
               window->lastResult().run.march.size() + 1);
+
+    // A click on a point tells its values.
+    const ChartSeries& heights = chart->model().series[0];
+    const QPoint pixel(
+        static_cast<int>(std::lround(chart->view()->bottomMap().toPixel(heights.x[5]))),
+        static_cast<int>(std::lround(chart->view()->leftMap().toPixel(heights.y[5]))));
+    QTest::mouseClick(chart->view()->viewport(), Qt::LeftButton, {}, pixel);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("information: X= ", 0), 0u) << log[0];
 
     chart->copyAsBitmap();
     EXPECT_EQ(QApplication::clipboard()->image().size(), chart->view()->size());
