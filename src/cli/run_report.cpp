@@ -95,8 +95,6 @@ void printReport(std::ostream& out, const RunReport& report, OutputFormat format
             printRows(out, r.grid, format);
             for (const auto& line : r.lines)
                 out << line << '\n';
-            for (const auto& warning : r.warnings)
-                out << warning << '\n';
             break;
     }
 }
@@ -107,6 +105,10 @@ void deliverReport(const CliContext& context, Streams streams, const RunReport& 
         return;
     }
     printReport(streams.out, report, context.outputFormat());
+    // Warnings go to stderr in every format (JSON carries them as well), so that a script
+    // reading the results never mistakes one for a value and a person always sees them.
+    for (const auto& warning : report.result.warnings)
+        streams.err << warning << '\n';
     if (std::optional<CalcError> e = errorOf(report.result))
         throw *e;
 }

@@ -76,11 +76,6 @@ WaveAnalysisResult analyse(const WaveAnalysisInputs& inputs, CommandRun<WavesOpt
         writeOutput(opt.output, result, elevation, run.prompts);
     if (opt.list && !result.failed())
         run.report.table = result.waveList();
-    // CSV has no place for them: the skipped samples are said on stderr.
-    if (run.context.outputFormat() == OutputFormat::Csv && run.context.batch == nullptr) {
-        for (const std::string& w : result.warnings)
-            run.streams.err << w << '\n';
-    }
     return result;
 }
 

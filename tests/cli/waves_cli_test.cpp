@@ -166,8 +166,8 @@ TEST_F(WavesCli, MissingSamples) {
     CliRun lead = run({"waves", file("m.sdf").c_str(), "--item", "1"});
     ASSERT_EQ(lead.status, 0) << lead.err;
     EXPECT_NE(lead.out.find("Number of waves =8\n"), std::string::npos);
-    EXPECT_NE(lead.out.find("先頭の 4 個の欠測データを除いて解析しました。\n"), std::string::npos)
-        << lead.out;
+    // A warning goes to stderr in every format.
+    EXPECT_EQ(lead.err, "先頭の 4 個の欠測データを除いて解析しました。\n");
     CliRun leadCsv = run({"--format", "csv", "waves", file("m.sdf").c_str(), "--item", "1"});
     EXPECT_EQ(leadCsv.err, "先頭の 4 個の欠測データを除いて解析しました。\n");
     CliRun filtered = run({"waves", file("m.sdf").c_str(), "--item", "1", "--band", "0.01", "0.5"});
