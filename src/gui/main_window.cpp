@@ -22,6 +22,7 @@
 #include "profile_editor_dialog.h"
 #include "qt_prompts.h"
 #include "quarry_rock_dialog.h"
+#include "radio_group.h"
 #include "screen_areas.h"
 #include "sediment_window.h"
 #include "settings/ini_file.h"
@@ -100,6 +101,10 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     shoalingWindow_ = new ShoalingWindow(&context_, this);
     profileEditor_ = new ProfileEditorDialog(&context_.prompts, this);
     connect(shoalingWindow_, &ShoalingWindow::helpRequested, this, &MainWindow::openHelpTopic);
+    connect(shoalingWindow_, &ShoalingWindow::waveformStartChanged, this, [this](int index) {
+        if (auto* start = findChild<RadioGroup*>("RadioGroupStartingPoint"))
+            start->setItemIndex(index);
+    });
     connect(shoalingWindow_, &ShoalingWindow::coefficientDialogRequested, this, [this](int page) {
         dialogOpener_ = nullptr;
         openCoefficientDialog(page);
@@ -298,6 +303,8 @@ void MainWindow::openShoaling() {
     // The Fourier velocity takes the steady-wave tab's order.
     if (auto* order = steadyWaveTab()->findChild<QLineEdit*>("EditN_SFW"))
         shoalingWindow_->setFourierOrder(order->text().toStdString());
+    if (auto* start = findChild<RadioGroup*>("RadioGroupStartingPoint"))
+        shoalingWindow_->setWaveformStart(start->itemIndex());
     shoalingWindow_->show();
     shoalingWindow_->raise();
     shoalingWindow_->activateWindow();

@@ -142,6 +142,15 @@ void ShoalingWindow::setFourierOrder(const std::string& order) {
     fields_.load(form_.inputs().run);
 }
 
+void ShoalingWindow::setWaveformStart(int index) {
+    if (running_)
+        return;
+    form_.inputs().run.downCrossing = index == 1;
+    loading_ = true;
+    waveformStart_->setItemIndex(index);
+    loading_ = false;
+}
+
 QLineEdit* ShoalingWindow::field(std::string ShoalingInputs::*member) const {
     for (const auto& in : kShoalingTextInputs) {
         if (in.member == member)

@@ -54,6 +54,9 @@ class ShoalingWindow : public QWidget {
     void setFileDialogs(FileDialogs* dialogs);
     // The Fourier order of the velocity is the steady-wave tab's "次数N：".
     void setFourierOrder(const std::string& order);
+    // "波形の始点" of the Elfrink page follows the main window's selector, and tells it when
+    // the user changes it here (0 zero up-crossing, 1 zero down-crossing).
+    void setWaveformStart(int index);
 
     bool running() const { return running_; }
     const ShoalingForm& form() const { return form_; }
@@ -99,6 +102,7 @@ class ShoalingWindow : public QWidget {
 
   signals:
     void helpRequested(const QString& topic);
+    void waveformStartChanged(int index);
     // The coefficient dialog on page (-1: the page last shown).
     void coefficientDialogRequested(int page);
 

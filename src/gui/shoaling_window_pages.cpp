@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "controllers/bottom_velocity_controller.h"
 #include "shoaling_window.h"
 #include "table_menu.h"
 
@@ -108,7 +109,13 @@ QWidget* ShoalingWindow::buildMethodPage() {
 
     auto* elfrinkPage = new QWidget;
     waveformStart_ = new RadioGroup("RadioGroupWaveformStart", "波形の始点",
-                                    {"ゼロアップクロス点", "ゼロダウンクロス点"}, 0, elfrinkPage);
+                                    captions(kWaveStartCaptions), 0, elfrinkPage);
+    connect(waveformStart_, &RadioGroup::itemIndexChanged, this, [this](int i) {
+        if (loading_)
+            return;
+        readInputs();
+        emit waveformStartChanged(i);
+    });
     auto* elfrinkLayout = new QVBoxLayout(elfrinkPage);
     elfrinkLayout->addWidget(waveformStart_);
     elfrinkLayout->addStretch(1);

@@ -323,8 +323,16 @@ TEST(ShoalingWindowMenu, TheToolsMenuOpensTheWindow) {
     QAction* entry = w.findAction("波の浅水変形(&H)");
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
+    auto* mainStart = w.findChild<RadioGroup*>("RadioGroupStartingPoint");
+    ASSERT_NE(mainStart, nullptr);
+    mainStart->setItemIndex(1);
     entry->trigger();
     EXPECT_TRUE(w.shoalingWindow()->isVisible());
+    // "波形の始点" is the main window's, both ways.
+    auto* start = w.shoalingWindow()->findChild<RadioGroup*>("RadioGroupWaveformStart");
+    EXPECT_EQ(start->itemIndex(), 1);
+    start->setItemIndex(0);
+    EXPECT_EQ(mainStart->itemIndex(), 0);
     w.shoalingWindow()->close();
 }
 
