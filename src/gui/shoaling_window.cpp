@@ -477,6 +477,17 @@ void ShoalingWindow::hideEvent(QHideEvent* event) {
         settings_.height = height();
         if (splitter_->sizes().size() == 2)
             settings_.panelWidth = splitter_->sizes()[1];
+        // The fonts as the charts' dialogs left them.
+        const ToolChart* charts[3] = {heightChart_, velocityChart_, distributionChart_};
+        for (size_t i = 0; i < 3; ++i) {
+            const ChartModel& m = charts[i]->model();
+            const auto toSetting = [](const ChartFont& f) {
+                return FontSetting{f.family, f.pointSize, static_cast<int>(f.color)};
+            };
+            settings_.fonts[i].title = toSetting(m.title.font);
+            settings_.fonts[i].xAxisTitle = toSetting(m.bottom.titleFont);
+            settings_.fonts[i].yAxisTitle = toSetting(m.left.titleFont);
+        }
         try {
             updateIniFile(settingsPath_,
                           [&](IniFile& ini) { writeShoalingSettings(ini, settings_); });

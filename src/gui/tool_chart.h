@@ -24,6 +24,7 @@ class ToolChart : public QWidget {
     ToolChart(const QString& objectName, Prompts* prompts, FileDialogs* dialogs, QWidget* parent);
 
     ChartModel& model() { return model_; }
+    const ChartModel& model() const { return model_; }
     GraphChartView* view() const { return view_; }
     QMenu* popupMenu() const { return menu_; }
     // Replaces the model and draws it.

@@ -311,11 +311,14 @@ TEST_F(ShoalingWindowTest, SettingsReadOnShowAndWrittenOnHide) {
     EXPECT_EQ(group("RadioGroupMethod")->itemIndex(), 2);
     EXPECT_EQ(group("RadioGroupYAxis")->itemIndex(), 1);
     window->field(&ShoalingInputs::points)->setText("1,3");
+    window->velocityChart()->model().left.titleFont.pointSize = 14;  // as the dialogs set it
     window->hide();
     const IniFile ini = IniFile::load(settings.path());
     EXPECT_EQ(ini.readString("Wave Shoaling", "Calculation Point", ""), "1,3");
     EXPECT_EQ(ini.readInteger("Wave Shoaling", "Method No", -1), 2);
     EXPECT_EQ(ini.readString("Wave Shoaling", "H0", ""), "2");
+    EXPECT_EQ(ini.readInteger("Wave Shoaling", "Graph 1 y-Axis Title Font Size", 0), 14);
+    EXPECT_EQ(ini.readString("Wave Shoaling", "Graph 0 Title Font Name", ""), "Times New Roman");
 }
 
 TEST(ShoalingWindowMenu, TheToolsMenuOpensTheWindow) {
