@@ -41,6 +41,25 @@ void addFixedLine(CalculationResult& r, const char* key, const char* label, doub
     r.addLineValue({key, label, value, unit, fixed73(value)}, prefix + fixed73(value) + suffix);
 }
 
+// The explanation of Isobe and Horikawa's velocity, as the tab shows it.
+std::vector<std::string> monocroWaveLines(const MonocroWaveResult& m) {
+    std::vector<std::string> lines = {
+        "微小振幅波理論による流速全振幅（最大流速）",
+        "　①単純に求めた場合：" + fixed73(m.Ulinear) + "(" + fixed73(m.Ulinear / 2) + ") m/s",
+        "　②伝達関数を補正した場合Uac：" + fixed73(m.UacTransfer) + "m/s"};
+    if (m.breaking) {
+        lines.emplace_back("波高が砕波限界(合田,1975)を超えています。");
+        lines.emplace_back("  最大流速(Denny,1995)：" + fixed73(m.Umax) + "m/s");
+        lines.emplace_back("  最大流速(0.65Uac）　：" + fixed73(0.65 * m.Uac) + "m/s");
+        return lines;
+    }
+    lines.emplace_back("磯部・堀川(1981)の式：");
+    lines.emplace_back("　流速全振幅　　　：" + fixed73(m.Uac) + "m/s");
+    lines.emplace_back("　岸向最大流速　　：" + fixed73(m.Umax) + "m/s");
+    lines.emplace_back("　岸向流速継続時間：" + formatFixed(m.onshoreDuration, 5, 2) + "s");
+    return lines;
+}
+
 // A wave higher than the limiting height at its depth has broken: the single-wave models
 // still give a number, but not one of a wave that exists. Said as a warning.
 void warnBeyondBreaking(const WaveAtSite& s, const CoefficientSet& c, CalculationResult& r) {
@@ -149,7 +168,7 @@ void calculate(const BottomVelocityInputs& in, const CoefficientSet& c, BottomVe
                 throw CalcError("磯部・堀川の式の補正後の流速全振幅が負になりました（H/h = " +
                                 formatFixed(s.height / s.depth, 7, 3) +
                                 "）。この式は H/h が √2 を超える波には使えません。");
-            r.lines = std::move(m.lines);
+            r.lines = monocroWaveLines(m);
             r.values.push_back(
                 {"corrected_velocity_range", "流速全振幅Uac", m.Uac, "m/s", fixed73(m.Uac)});
             r.values.push_back(

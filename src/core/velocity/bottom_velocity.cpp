@@ -19,10 +19,6 @@ constexpr int kMaxIterations = 200;
 // sinh(x) overflows a double above about 710.
 constexpr double kSinhLimit = 700;
 
-std::string fixed73(double x) {
-    return formatFixed(x, 7, 3);
-}
-
 // e^(−x) − 1 + x without cancellation near 0.
 double expCorrection(double x) {
     if (std::fabs(x) < 1e-4)
@@ -118,16 +114,12 @@ MonocroWaveResult MonocroWave(const WaveAtSite& wave, const CoefficientSet& c) {
     MonocroWaveResult r;
     r.Hb = GodaBreakerHeight(h, L0, m, c);
     const double U = finite(2 * kPi * H / T * InverseSinh(kh));
-    r.Uac = U * (1 - 0.5 * (H / h) * (H / h));
-    r.lines = {"微小振幅波理論による流速全振幅（最大流速）",
-               "　①単純に求めた場合：" + fixed73(U) + "(" + fixed73(U / 2) + ") m/s",
-               "　②伝達関数を補正した場合Uac：" + fixed73(r.Uac) + "m/s"};
+    r.Ulinear = U;
+    r.UacTransfer = U * (1 - 0.5 * (H / h) * (H / h));
+    r.Uac = r.UacTransfer;
     if (H > r.Hb) {
         r.breaking = true;
         r.Umax = 0.3 * std::sqrt(g * (h + H));
-        r.lines.emplace_back("波高が砕波限界(合田,1975)を超えています。");
-        r.lines.emplace_back("  最大流速(Denny,1995)：" + fixed73(r.Umax) + "m/s");
-        r.lines.emplace_back("  最大流速(0.65Uac）　：" + fixed73(0.65 * r.Uac) + "m/s");
         return r;
     }
     const double t = std::tanh(kh);
@@ -156,10 +148,6 @@ MonocroWaveResult MonocroWave(const WaveAtSite& wave, const CoefficientSet& c) {
     r.E = finite(E);
     r.Umax = finite(E * r.Uac);
     r.onshoreDuration = finite(F * T);
-    r.lines.emplace_back("磯部・堀川(1981)の式：");
-    r.lines.emplace_back("　流速全振幅　　　：" + fixed73(r.Uac) + "m/s");
-    r.lines.emplace_back("　岸向最大流速　　：" + fixed73(r.Umax) + "m/s");
-    r.lines.emplace_back("　岸向流速継続時間：" + formatFixed(r.onshoreDuration, 5, 2) + "s");
     return r;
 }
 

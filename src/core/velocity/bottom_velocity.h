@@ -30,17 +30,20 @@ double CoshOverSinh(double kz, double kh);
 double Ubmax_Airy(const WaveAtSite& wave, const CoefficientSet& coefficients);
 
 struct MonocroWaveResult {
-    std::vector<std::string> lines;  // the explanation, line by line
-    double Uac = 0;                  // corrected full velocity range (m/s)
-    double Umax = 0;                 // onshore maximum velocity (m/s)
-    double Hb = 0;                   // Goda's breaker height at h (m)
-    bool breaking = false;           // H > Hb: Denny's estimate, no Isobe-Horikawa terms
-    double H0 = 0;                   // equivalent deep-water height (m), 0 when breaking
-    double E = 0;                    // Umax/Uac (–), 0 when breaking
-    double onshoreDuration = 0;      // F·T (s), 0 when breaking
+    double Ulinear = 0;      // linear full range 2π·H/(T·sinh kh) (m/s)
+    double UacTransfer = 0;  // Ulinear·(1 − 0.5·(H/h)²), the range with the transfer corrected
+    double Uac = 0;          // corrected full velocity range (m/s): Isobe-Horikawa's, or
+                             // UacTransfer when breaking
+    double Umax = 0;         // onshore maximum velocity (m/s)
+    double Hb = 0;           // Goda's breaker height at h (m)
+    bool breaking = false;   // H > Hb: Denny's estimate, no Isobe-Horikawa terms
+    double H0 = 0;           // equivalent deep-water height (m), 0 when breaking
+    double E = 0;            // Umax/Uac (–), 0 when breaking
+    double onshoreDuration = 0;  // F·T (s), 0 when breaking
 };
 
-// Isobe and Horikawa's single-wave velocity with the explanatory text. Throws CalcError when
+// Isobe and Horikawa's single-wave velocity (the controller writes its explanation from these
+// numbers). Throws CalcError when
 // the shoaling coefficient does not converge or the height search runs away.
 MonocroWaveResult MonocroWave(const WaveAtSite& wave, const CoefficientSet& coefficients);
 

@@ -118,6 +118,40 @@ TEST(BottomVelocityController, FieldThatIsNotANumberStopsBeforeAnyLine) {
     EXPECT_TRUE(r.lines.empty());
 }
 
+TEST(BottomVelocityController, IsobeHorikawaExplanationLines) {
+    // The tab's text of an unbroken wave (h 10, H 2, T 8) and of one past Goda's breaker
+    // height (h 3, H 2.9, T 8), written from the numbers of the model.
+    BottomVelocityInputs in;
+    in.model = SingleWaveModel::IsobeHorikawa;
+    in.depth = "10";
+    in.height = "2";
+    in.period = "8";
+    const BottomVelocityResult unbroken = run(in);
+    ASSERT_FALSE(unbroken.failed()) << unbroken.failure.message;
+    const double Umax = value(unbroken, "onshore_max_velocity")->value;
+    const double duration = value(unbroken, "onshore_duration")->value;
+    const std::vector<std::string> want = {
+        "微小振幅波理論による流速全振幅（最大流速）",
+        "　①単純に求めた場合：1.560(0.780) m/s",
+        "　②伝達関数を補正した場合Uac：1.528m/s",  // 1.560·(1 − 0.5·0.2²)
+        "磯部・堀川(1981)の式：",
+        "　流速全振幅　　　：" + value(unbroken, "corrected_velocity_range")->text + "m/s",
+        "　岸向最大流速　　：" + formatFixed(Umax, 7, 3) + "m/s",
+        "　岸向流速継続時間：" + formatFixed(duration, 5, 2) + "s"};
+    EXPECT_EQ(unbroken.lines, want);
+
+    in.depth = "3";
+    in.height = "2.9";
+    in.slope = "0.02";
+    const BottomVelocityResult broken = run(in);
+    ASSERT_FALSE(broken.failed()) << broken.failure.message;
+    ASSERT_EQ(broken.lines.size(), 6u);
+    EXPECT_EQ(broken.lines[3], "波高が砕波限界(合田,1975)を超えています。");
+    EXPECT_EQ(broken.lines[4].rfind("  最大流速(Denny,1995)：", 0), 0u);
+    const double Uac = value(broken, "corrected_velocity_range")->value;
+    EXPECT_EQ(broken.lines[5], "  最大流速(0.65Uac）　：" + formatFixed(0.65 * Uac, 7, 3) + "m/s");
+}
+
 TEST(BottomVelocityController, ModelOutsideItsRangeSaysWhy) {
     // Deep water: the waveform parameters overflow; the message says why and what to use.
     for (const auto& [h, T, H] : {std::tuple{"50", "2", "1"}, std::tuple{"20", "3", "1"}}) {

@@ -46,21 +46,15 @@ TEST(MonocroWave, BreakingWaveGivesDennysVelocity) {
     EXPECT_NEAR(r.Umax, 0.3 * std::sqrt(c.Gravity * (h + H)), 1e-12);
     const double U = 2 * Ubmax_Airy({.depth = h, .height = H, .period = T}, c);
     EXPECT_NEAR(r.Uac, U * (1 - 0.5 * (H / h) * (H / h)), 1e-12);
-    ASSERT_EQ(r.lines.size(), 6u);
-    EXPECT_EQ(r.lines[3], "波高が砕波限界(合田,1975)を超えています。");
-    EXPECT_EQ(r.lines[4].rfind("  最大流速(Denny,1995)：", 0), 0u);
-    EXPECT_EQ(r.lines[5], "  最大流速(0.65Uac）　：" + formatFixed(0.65 * r.Uac, 7, 3) + "m/s");
+    EXPECT_EQ(r.UacTransfer, r.Uac);
+    EXPECT_NEAR(r.Ulinear, U, 1e-12);
 }
 
-TEST(MonocroWave, TextOfAnUnbrokenWave) {
+TEST(MonocroWave, AnUnbrokenWave) {
     const MonocroWaveResult r =
         MonocroWave({.depth = 10, .height = 2, .period = 8}, CoefficientSet{});
-    ASSERT_EQ(r.lines.size(), 7u);
-    EXPECT_EQ(r.lines[0], "微小振幅波理論による流速全振幅（最大流速）");
-    EXPECT_EQ(r.lines[1], "　①単純に求めた場合：1.560(0.780) m/s");
-    EXPECT_EQ(r.lines[3], "磯部・堀川(1981)の式：");
-    EXPECT_EQ(r.lines[5], "　岸向最大流速　　：" + formatFixed(r.Umax, 7, 3) + "m/s");
-    EXPECT_EQ(r.lines[6], "　岸向流速継続時間：" + formatFixed(r.onshoreDuration, 5, 2) + "s");
+    EXPECT_FALSE(r.breaking);
+    EXPECT_EQ(formatFixed(r.Ulinear, 7, 3), "1.560");
     EXPECT_GT(r.E, 0.5);  // the onshore peak is the larger one
     EXPECT_NEAR(r.onshoreDuration, (1 - r.E) * 8, 1e-12);
 }
