@@ -39,8 +39,17 @@ class LineReader {
     // The line last returned ended with its line break (a file cut short does not).
     bool lastLineEnded() const { return lastEnded_; }
 
+    // The line last returned by next(), valid until the following call.
+    std::string_view current() const { return current_; }
+
     // The next line, valid until the following call.
     std::string_view next() {
+        current_ = nextLine();
+        return current_;
+    }
+
+  private:
+    std::string_view nextLine() {
         size_t nl;
         // Only the newly read block is searched after a fill, so a very long line (a hostile
         // file without line ends) costs one pass over its bytes, not one per block.
@@ -64,7 +73,6 @@ class LineReader {
         return line;
     }
 
-  private:
     static constexpr size_t kBlock = 1 << 20;
 
     // Drops the lines already returned and appends the next block; false at the end.
@@ -89,6 +97,7 @@ class LineReader {
     size_t cur_ = 0;
     uint64_t nextLine_;
     bool lastEnded_ = false;
+    std::string_view current_;
 };
 
 }  // namespace nagiro

@@ -142,7 +142,7 @@ bool SdfDataSet::LoadHeaderFromBytes(std::string bytes, TFileKind kind, Prompts&
         if (!readSdfHeader(src, prompts, progress, nullptr, &updated))
             return false;
     } else {
-        readTsdHeader(src);
+        readTsdHeader(src, std::string());
     }
     memoryFile_ = updated ? std::move(*updated) : std::move(bytes);
     SDFfile.clear();

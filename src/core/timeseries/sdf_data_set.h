@@ -254,7 +254,8 @@ class SdfDataSet : public TimeSeriesHeader {
     // in the file updatePath, or (updatePath null) into *updatedImage.
     bool readSdfHeader(tsio::ByteSource& src, Prompts& prompts, const ProgressCallback& progress,
                        const std::string* updatePath, std::optional<std::string>* updatedImage);
-    void readTsdHeader(tsio::ByteSource& src);
+    // name: the file named in messages, empty for bytes in memory.
+    void readTsdHeader(tsio::ByteSource& src, const std::string& name);
 
     // The SDF header records and the extended comment (empty when none) of the current
     // header; sets AddrExt. nullopt when the counts or the comment cannot be written.
@@ -334,6 +335,11 @@ inline constexpr std::string_view kZeroScale =
 inline constexpr std::string_view kShortLine = "%s 行目のデータが足りません";
 inline constexpr std::string_view kLineExpects = "（値 %s 個と改行が要ります）。";
 inline constexpr std::string_view kInFile = " の ";
+// A TSD header line that cannot be used, followed by what it must hold and the reason.
+inline constexpr std::string_view kHeaderLine = "%s 行目";
+// The bursts a TSD header promises cannot be in the rest of the file.
+inline constexpr std::string_view kBurstBeyondFile =
+    "データが足りません（1 ブロック %s 行のデータがファイルに入りきりません）。";
 }  // namespace sdfmsg
 
 }  // namespace nagiro

@@ -135,25 +135,64 @@ int UnitIndexOf(std::string_view line) {
 bool SdfDataSet::ReadTSDParameters(const std::string& FL) {
     tsdIndex_ = {};
     tsio::FileSource src = tsio::FileSource::measured(FL);
-    readTsdHeader(src);
+    readTsdHeader(src, FL);
     memoryFile_.reset();
     return true;
 }
 
-void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
+namespace {
+
+// What each header line must hold, named in the message of a line that does not.
+namespace expect {
+constexpr std::string_view kFormat = "「Time Series Data Text Format Ver.1」か「Ver.2」";
+constexpr std::string_view kStartTime = "日時「yyyy/mm/dd hh:nn:ss」の行";
+constexpr std::string_view kDtMsec = "サンプリング間隔 DT、ミリ秒の正の整数";
+constexpr std::string_view kDt = "サンプリング間隔 DT と単位、例えば「100 msec」";
+constexpr std::string_view kIteration = "ブロック数、0 以上の整数";
+constexpr std::string_view kBurstInterval = "ブロック間隔と単位、例えば「1 hr」";
+constexpr std::string_view kCounts = "項目数「Nch,Nch2」、Nch ≦ 999 かつ Nch + Nch2 ≦ 1000";
+constexpr std::string_view kNs = "1 ブロックのデータ数 NS、0 以上の整数";
+constexpr std::string_view kA = "項目ごとの係数 A、カンマ区切りの 0 以外の数";
+constexpr std::string_view kB = "項目ごとの係数 B、カンマ区切りの数";
+}  // namespace expect
+
+// A header line that cannot be used: the file (when it has a name), the line, what it must
+// hold, then the reader's own message.
+[[noreturn]] void refuseLine(const std::string& name, uint64_t line, std::string_view expected,
+                             std::string_view why) {
+    std::string text = name.empty() ? std::string() : name + std::string(sdfmsg::kInFile);
+    text += msg::fill(sdfmsg::kHeaderLine, std::to_string(line));
+    text.append("（").append(expected).append("が要ります）: ").append(why);
+    throw CalcError(text);
+}
+
+// Runs read on the line last taken from lines; a failure names the line.
+template <typename Read>
+auto onLine(const LineReader& lines, const std::string& name, std::string_view expected,
+            Read&& read) {
+    try {
+        return read();
+    } catch (const CalcError& e) {
+        refuseLine(name, lines.lineNumber(), expected, e.what());
+    }
+}
+
+}  // namespace
+
+void SdfDataSet::readTsdHeader(tsio::ByteSource& src, const std::string& name) {
     LineReader lines(src, 0);
+    const std::string formatMismatch(sdfmsg::kFormatMismatch);
     const std::string_view first = lines.next();
-    if (first.find(kTsdMagic) == std::string_view::npos) {
-        throw CalcError(std::string(sdfmsg::kFormatMismatch));
-    }
+    if (first.find(kTsdMagic) == std::string_view::npos)
+        refuseLine(name, 1, expect::kFormat, formatMismatch);
     const char vc = first.size() > 33 ? first[33] : '\0';
-    if (vc < '0' || vc > '9')
-        throw CalcError(
-            msg::fill(msg::kNotAnInteger, vc == '\0' ? std::string() : std::string(1, vc)));
-    const int v = vc - '0';
-    if (v != 1 && v != 2) {
-        throw CalcError(std::string(sdfmsg::kFormatMismatch));
+    if (vc < '0' || vc > '9') {
+        refuseLine(name, 1, expect::kFormat,
+                   msg::fill(msg::kNotAnInteger, vc == '\0' ? std::string() : std::string(1, vc)));
     }
+    const int v = vc - '0';
+    if (v != 1 && v != 2)
+        refuseLine(name, 1, expect::kFormat, formatMismatch);
 
     TimeSeriesFields h = *this;
     std::string comment = StripQuotes(lines.next());
@@ -169,13 +208,20 @@ void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
         comment += '\r';
         comment += StripQuotes(line);
     }
-    if (!foundStart) {
-        throw CalcError(std::string(sdfmsg::kFormatMismatch));
-    }
+    if (!foundStart)
+        refuseLine(name, lines.nextLineNumber(), expect::kStartTime, formatMismatch);
     h.Comment = fromSjis(comment);
 
+    auto positiveDt = [&](std::string_view expected) {
+        if (!AcceptUnusableHeader && h.DT <= 0) {
+            refuseLine(name, lines.lineNumber(), expected,
+                       msg::fill(sdfmsg::kBadInterval, std::to_string(h.DT)));
+        }
+    };
     if (v == 1) {
-        h.DT = readInt(lines.next());
+        lines.next();
+        h.DT = onLine(lines, name, expect::kDtMsec, [&] { return readInt(lines.current()); });
+        positiveDt(expect::kDtMsec);
         h.SampInterUnit = tuMsec;
         h.Iteration = 1;
         h.BurstInterval = 0;
@@ -183,51 +229,65 @@ void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
         h.Nch = 0;
         h.Nch2 = 0;
     } else {
-        std::string_view line = lines.next();
-        h.DT = readInt(beforeBlank(line));
-        const int sampleUnit = UnitIndexOf(line);
-        h.Iteration = static_cast<int16_t>(readInt16Field(lines.next()));
-        line = lines.next();
-        h.BurstInterval = readInt(beforeBlank(line));
-        const int burstUnit = UnitIndexOf(line);
-        // A header naming no known unit cannot be timed: it is refused here instead of
-        // carrying index 10 into the rest of the program.
-        if (sampleUnit >= static_cast<int>(TimeUnitTable.size()) ||
-            burstUnit >= static_cast<int>(TimeUnitTable.size())) {
-            throw CalcError(std::string(sdfmsg::kFormatMismatch));
-        }
-        h.SampInterUnit = static_cast<uint8_t>(sampleUnit);
-        h.BurstInterUnit = static_cast<uint8_t>(burstUnit);
+        // "<integer> <unit>": a header naming no known unit cannot be timed, so it is refused
+        // here instead of carrying index 10 into the rest of the program.
+        auto interval = [&](std::string_view expected, int32_t& value, uint8_t& unit) {
+            const std::string_view line = lines.next();
+            value = onLine(lines, name, expected, [&] { return readInt(beforeBlank(line)); });
+            const int u = UnitIndexOf(line);
+            if (u >= static_cast<int>(TimeUnitTable.size()))
+                refuseLine(name, lines.lineNumber(), expected, formatMismatch);
+            unit = static_cast<uint8_t>(u);
+        };
+        interval(expect::kDt, h.DT, h.SampInterUnit);
+        positiveDt(expect::kDt);
+        lines.next();
+        h.Iteration = static_cast<int16_t>(onLine(lines, name, expect::kIteration,
+                                                  [&] { return readInt16Field(lines.current()); }));
+        if (h.Iteration < 0)
+            refuseLine(name, lines.lineNumber(), expect::kIteration, formatMismatch);
+        interval(expect::kBurstInterval, h.BurstInterval, h.BurstInterUnit);
         const std::vector<std::string> counts = DataTrans(lines.next());
-        h.Nch = static_cast<int16_t>(readInt16Field(counts[0]));
-        h.Nch2 = static_cast<int16_t>(readInt16Field(counts.size() > 1 ? counts[1] : ""));
+        onLine(lines, name, expect::kCounts, [&] {
+            h.Nch = static_cast<int16_t>(readInt16Field(counts[0]));
+            h.Nch2 = static_cast<int16_t>(readInt16Field(counts.size() > 1 ? counts[1] : ""));
+        });
+        if (h.Nch < 0 || h.Nch > kMaxIntervalChannels || h.Nch2 < 0 || h.Nch + h.Nch2 > kMaxItems) {
+            refuseLine(name, lines.lineNumber(), expect::kCounts, formatMismatch);
+        }
     }
-    h.NS = readInt(lines.next());
+    lines.next();
+    h.NS = onLine(lines, name, expect::kNs, [&] { return readInt(lines.current()); });
+    if (h.NS < 0)
+        refuseLine(name, lines.lineNumber(), expect::kNs, formatMismatch);
 
     std::vector<std::string_view> fields;
     DataTransView(lines.next(), fields);
     // Version 1 has no item counts: the A line has one field per channel.
-    if (v == 1)
+    if (v == 1) {
         h.Nch = static_cast<int16_t>(std::min(fields.size(), size_t{32767}));
-    if (h.Nch < 0 || h.Nch > kMaxIntervalChannels || h.Nch2 < 0 || h.Nch + h.Nch2 > kMaxItems ||
-        h.NS < 0 || h.Iteration < 0) {
-        throw CalcError(std::string(sdfmsg::kFormatMismatch));
+        if (h.Nch > kMaxIntervalChannels)
+            refuseLine(name, lines.lineNumber(), expect::kA, formatMismatch);
     }
     const size_t items = static_cast<size_t>(h.Nch + h.Nch2);
     ItemsRead found(items);
     auto field = [&fields](size_t n) { return n < fields.size() ? fields[n] : std::string_view(); };
     // A value beyond the float range (1e39) becomes INF in the float field: refused by name.
-    for (size_t n = 0; n < items; ++n) {
-        found.A[n] = static_cast<float>(readFloat(field(n)));
-        CheckScaleFactor(found.A[n], static_cast<int>(n), "A");
-    }
+    onLine(lines, name, expect::kA, [&] {
+        for (size_t n = 0; n < items; ++n) {
+            found.A[n] = static_cast<float>(readFloat(field(n)));
+            CheckScaleFactor(found.A[n], static_cast<int>(n), "A");
+        }
+        if (!AcceptUnusableHeader)
+            CheckUsableHeader(1, found.A);
+    });
     DataTransView(lines.next(), fields);
-    for (size_t n = 0; n < items; ++n) {
-        found.B[n] = static_cast<float>(readFloat(field(n)));
-        CheckScaleFactor(found.B[n], static_cast<int>(n), "B");
-    }
-    if (!AcceptUnusableHeader)
-        CheckUsableHeader(h.DT, found.A);
+    onLine(lines, name, expect::kB, [&] {
+        for (size_t n = 0; n < items; ++n) {
+            found.B[n] = static_cast<float>(readFloat(field(n)));
+            CheckScaleFactor(found.B[n], static_cast<int>(n), "B");
+        }
+    });
     DataTransView(lines.next(), fields);
     for (size_t n = 0; n < items; ++n)
         found.ChItem[n] = fromSjis(StripQuotes(field(n)));
@@ -245,7 +305,9 @@ void SdfDataSet::readTsdHeader(tsio::ByteSource& src) {
                   kMaxEmptyBurstBytes
             : ns * static_cast<uint64_t>(std::max<int>(h.Nch, 1)) > lines.remaining() + 1;
     if (burstMissing) {
-        throw CalcError(std::string(sdfmsg::kTooFewData));
+        std::string text = name.empty() ? std::string() : name + ": ";
+        text += msg::fill(sdfmsg::kBurstBeyondFile, std::to_string(h.NS));
+        throw CalcError(text);
     }
     takeHeader(std::move(h), std::move(found));
     AddrExt = 0;

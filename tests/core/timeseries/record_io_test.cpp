@@ -261,7 +261,10 @@ TEST_F(RecordWriter, ReaderMessages) {
     EXPECT_EQ(thrownMessage([&] { missing.header(); }), dir.file("none.sdf") + " を開けません");
     testing::writeBytes(dir.file("foreign.tsd"), "hello\r\n");
     RecordFile foreign(dir.file("foreign.tsd"), prompts);
-    EXPECT_EQ(thrownMessage([&] { foreign.header(); }), "フォーマットが違います。");
+    EXPECT_EQ(thrownMessage([&] { foreign.header(); }),
+              dir.file("foreign.tsd") +
+                  " の 1 行目（「Time Series Data Text Format Ver.1」か「Ver.2」が要ります）: "
+                  "フォーマットが違います。");
     // A version 3 file (the same layout for one burst) whose update is declined.
     const std::string old = dir.file("old.sdf");
     ASSERT_TRUE(writeRecord(old, fourSamples({1, 2}), TFileKind::flkdSDF, prompts));

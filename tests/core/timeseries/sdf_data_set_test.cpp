@@ -168,7 +168,9 @@ TEST(SdfDataSet, KindFollowsTheExtension) {
     SdfDataSet ds;
     ds.isFileKind = TFileKind::flkdTSD;
     EXPECT_EQ(testing::thrownMessage([&] { ds.ExecLoadHeader(dir.file("x.dat"), prompts); }),
-              "フォーマットが違います。");
+              dir.file("x.dat") +
+                  " の 1 行目（「Time Series Data Text Format Ver.1」か「Ver.2」が要ります）: "
+                  "フォーマットが違います。");
     EXPECT_EQ(ds.isFileKind, TFileKind::flkdTSD);  // another extension keeps the kind
     EXPECT_TRUE(prompts.log.empty());
     ds.SDFfile = dir.file("x.dat");
@@ -314,13 +316,15 @@ TEST(NoBursts, AHeaderSavedWithoutBurstsReadsBack) {
     struct {
         const char* name;
         int32_t ns;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"a.sdf", 768, ""},
         {"a.tsd", 768, ""},
         {"big.sdf", 1 << 18, ""},                             // 1 MiB exactly
         {"huge.sdf", (1 << 18) + 1, "データが足りません。"},  // one sample more
-        {"huge.tsd", (1 << 18) + 1, "データが足りません。"},
+        {"huge.tsd", (1 << 18) + 1,
+         dir.file("huge.tsd") +
+             ": データが足りません（1 ブロック 262145 行のデータがファイルに入りきりません）。"},
     };
     for (const auto& c : cases) {
         ScriptPrompts prompts;
@@ -336,7 +340,7 @@ TEST(NoBursts, AHeaderSavedWithoutBurstsReadsBack) {
         EXPECT_EQ(testing::thrownMessage([&] { back.ExecLoadHeader(dir.file(c.name), prompts); }),
                   c.message)
             << c.name;
-        if (*c.message == '\0') {
+        if (c.message.empty()) {
             EXPECT_EQ(back.Iteration, 0) << c.name;
             EXPECT_EQ(back.ChItem[1], "u") << c.name;
             EXPECT_EQ(back.DataInt[1].size(), static_cast<size_t>(c.ns)) << c.name;

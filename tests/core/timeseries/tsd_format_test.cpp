@@ -387,77 +387,104 @@ std::string fields999(const std::string& field) {
     return line + "\r\n";
 }
 
+// Every refused header names the file, the line and what the line must hold, then why.
 TEST(TsdRead, HostileHeaders) {
     const std::string head = "Time Series Data Text Format Ver.2\r\nc\r\n2020/01/01 00:00:00\r\n";
+    const std::string format = "「Time Series Data Text Format Ver.1」か「Ver.2」";
+    const std::string startTime = "日時「yyyy/mm/dd hh:nn:ss」の行";
+    const std::string dt = "サンプリング間隔 DT と単位、例えば「100 msec」";
+    const std::string iteration = "ブロック数、0 以上の整数";
+    const std::string counts = "項目数「Nch,Nch2」、Nch ≦ 999 かつ Nch + Nch2 ≦ 1000";
+    const std::string a = "項目ごとの係数 A、カンマ区切りの 0 以外の数";
+    const std::string mismatch = "フォーマットが違います。";
+    const std::string beyond =
+        "データが足りません（1 ブロック 2000000000 行のデータがファイルに入りきりません）。";
     struct {
         const char* what;
         std::string text;
-        const char* message;  // the CalcError text
+        int line;              // 0: the file as a whole
+        std::string expected;  // what the line must hold
+        std::string message;   // the reader's reason
     } cases[] = {
-        {"foreign file", "hello\r\n", "フォーマットが違います。"},
-        {"version 3", "Time Series Data Text Format Ver.3\r\n", "フォーマットが違います。"},
-        {"version letter", "Time Series Data Text Format Ver.x\r\n", "'x' は整数ではありません"},
-        {"no version digit", "Time Series Data Text Format Ver.\r\n", "'' は整数ではありません"},
-        {"no start time", "Time Series Data Text Format Ver.2\r\nc\r\nd\r\ne\r\n",
-         "フォーマットが違います。"},
-        {"ends after the start time", head, "'' は整数ではありません"},
-        {"unknown unit", head + "1 fortnight\r\n1\r\n0 sec\r\n1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
-         "フォーマットが違います。"},
-        {"negative Nch", head + "1 sec\r\n1\r\n0 sec\r\n-1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
-         "フォーマットが違います。"},
-        {"Nch 1000", head + "1 sec\r\n1\r\n0 sec\r\n1000,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
-         "フォーマットが違います。"},
-        {"Nch2 missing", head + "1 sec\r\n1\r\n0 sec\r\n1\r\n1\r\n1\r\n0\r\nx\r\nm\r\n",
+        {"foreign file", "hello\r\n", 1, format, mismatch},
+        {"version 3", "Time Series Data Text Format Ver.3\r\n", 1, format, mismatch},
+        {"version letter", "Time Series Data Text Format Ver.x\r\n", 1, format,
+         "'x' は整数ではありません"},
+        {"no version digit", "Time Series Data Text Format Ver.\r\n", 1, format,
          "'' は整数ではありません"},
-        {"Iteration too large", head + "1 sec\r\n40000\r\n", "範囲チェックエラー"},
-        {"A not a number", head + "1 sec\r\n1\r\n0 sec\r\n1,0\r\n1\r\nabc\r\n0\r\nx\r\nm\r\n",
+        {"no start time", "Time Series Data Text Format Ver.2\r\nc\r\nd\r\ne\r\n", 5, startTime,
+         mismatch},
+        {"ends after the start time", head, 4, dt, "'' は整数ではありません"},
+        {"unknown unit", head + "1 fortnight\r\n1\r\n0 sec\r\n1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n", 4,
+         dt, mismatch},
+        {"negative Nch", head + "1 sec\r\n1\r\n0 sec\r\n-1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n", 7,
+         counts, mismatch},
+        {"Nch 1000", head + "1 sec\r\n1\r\n0 sec\r\n1000,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\n", 7, counts,
+         mismatch},
+        {"Nch2 missing", head + "1 sec\r\n1\r\n0 sec\r\n1\r\n1\r\n1\r\n0\r\nx\r\nm\r\n", 7, counts,
+         "'' は整数ではありません"},
+        {"Iteration too large", head + "1 sec\r\n40000\r\n", 5, iteration, "範囲チェックエラー"},
+        {"negative Iteration", head + "1 sec\r\n-1\r\n", 5, iteration, mismatch},
+        {"A not a number", head + "1 sec\r\n1\r\n0 sec\r\n1,0\r\n1\r\nabc\r\n0\r\nx\r\nm\r\n", 9, a,
          "'abc' は浮動小数点数ではありません"},
         {"A beyond the float range",
-         head + "1 sec\r\n1\r\n0 sec\r\n2,0\r\n1\r\n1,1e39\r\n0,0\r\nx,y\r\nm,m\r\n",
+         head + "1 sec\r\n1\r\n0 sec\r\n2,0\r\n1\r\n1,1e39\r\n0,0\r\nx,y\r\nm,m\r\n", 9, a,
          "項目 2 の係数 A が有限の数ではありません。"},
-        {"A line too short", head + "1 sec\r\n1\r\n0 sec\r\n2,0\r\n1\r\n1\r\n0,0\r\nx\r\nm\r\n",
-         "'' は浮動小数点数ではありません"},
+        {"A line too short", head + "1 sec\r\n1\r\n0 sec\r\n2,0\r\n1\r\n1\r\n0,0\r\nx\r\nm\r\n", 9,
+         a, "'' は浮動小数点数ではありません"},
         {"999 items, NS beyond the file",
          head + "1 sec\r\n1\r\n0 sec\r\n999,0\r\n2000000000\r\n" + fields999("1") + fields999("0") +
              fields999("x") + fields999("m") + "No.1\r\n",
-         "データが足りません。"},
+         0, "", beyond},
         {"no bursts but NS beyond the file",
-         head + "1 sec\r\n0\r\n0 sec\r\n1,0\r\n2000000000\r\n1\r\n0\r\nx\r\nm\r\n",
-         "データが足りません。"},
-        {"DT 0", head + "0 sec\r\n1\r\n0 sec\r\n1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\nNo.1\r\n1\r\n",
-         "サンプリング間隔 DT = 0 は使えません（正の整数が要ります）。"},
+         head + "1 sec\r\n0\r\n0 sec\r\n1,0\r\n2000000000\r\n1\r\n0\r\nx\r\nm\r\n", 0, "", beyond},
+        {"DT 0", head + "0 sec\r\n1\r\n0 sec\r\n1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\nNo.1\r\n1\r\n", 4,
+         dt, "サンプリング間隔 DT = 0 は使えません（正の整数が要ります）。"},
         {"DT negative",
-         head + "-3 msec\r\n1\r\n0 sec\r\n1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\nNo.1\r\n1\r\n",
+         head + "-3 msec\r\n1\r\n0 sec\r\n1,0\r\n1\r\n1\r\n0\r\nx\r\nm\r\nNo.1\r\n1\r\n", 4, dt,
          "サンプリング間隔 DT = -3 は使えません（正の整数が要ります）。"},
         {"A 0",
-         head + "1 sec\r\n1\r\n0 sec\r\n2,0\r\n1\r\n1,0\r\n0,7\r\nx,y\r\nm,m\r\nNo.1\r\n1,2\r\n",
-         "項目 2 の係数 A = 0 は使えません（0 以外の数が要ります）。"},
+         head + "1 sec\r\n1\r\n0 sec\r\n2,0\r\n1\r\n1,0\r\n0,7\r\nx,y\r\nm,m\r\nNo.1\r\n1,2\r\n", 9,
+         a, "項目 2 の係数 A = 0 は使えません（0 以外の数が要ります）。"},
         {"version 1 DT 0",
          "Time Series Data Text Format Ver.1\r\nc\r\n2020/01/01 00:00:00\r\n0\r\n1\r\n1\r\n0\r\n"
          "x\r\nm\r\n1\r\n",
+         4, "サンプリング間隔 DT、ミリ秒の正の整数",
          "サンプリング間隔 DT = 0 は使えません（正の整数が要ります）。"},
         {"NS beyond the data",
-         head + "1 sec\r\n1\r\n0 sec\r\n1,0\r\n2000000000\r\n1\r\n0\r\nx\r\nm\r\nNo.1\r\n1\r\n",
-         "データが足りません。"},
+         head + "1 sec\r\n1\r\n0 sec\r\n1,0\r\n2000000000\r\n1\r\n0\r\nx\r\nm\r\nNo.1\r\n1\r\n", 0,
+         "", beyond},
     };
     ScratchDir dir;
+    const std::string path = dir.file("bad.tsd");
     for (const auto& c : cases) {
-        writeBytes(dir.file("bad.tsd"), c.text);
+        writeBytes(path, c.text);
         ScriptPrompts prompts;
         SdfDataSet ds;
         ds.Nch = 4;
         std::string got;
         try {
-            if (ds.ExecLoadHeader(dir.file("bad.tsd"), prompts))
+            if (ds.ExecLoadHeader(path, prompts))
                 got = "accepted";
             if (!prompts.log.empty())
                 got = prompts.log.back();
         } catch (const CalcError& e) {
             got = e.what();
         }
-        EXPECT_EQ(got, c.message) << c.what;
+        const std::string expected = c.line == 0
+                                         ? path + ": " + c.message
+                                         : path + " の " + std::to_string(c.line) + " 行目（" +
+                                               c.expected + "が要ります）: " + c.message;
+        EXPECT_EQ(got, expected) << c.what;
         EXPECT_EQ(ds.Nch, 4) << c.what;
     }
+    // Bytes in memory have no file name: the line alone.
+    SdfDataSet ds;
+    ScriptPrompts prompts;
+    EXPECT_EQ(testing::thrownMessage([&] {
+                  ds.LoadHeaderFromBytes(head + "1 sec\r\n-1\r\n", TFileKind::flkdTSD, prompts);
+              }),
+              "5 行目（" + iteration + "が要ります）: " + mismatch);
 }
 
 TEST(TsdHelpers, DataTransSplitsAtMostAThousandFields) {
