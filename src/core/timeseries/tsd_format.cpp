@@ -442,12 +442,10 @@ bool locateBurst(std::optional<LineReader>& lines, tsio::ByteSource& f, const st
         lines.emplace(f, 0);
         const std::string_view first = lines->next();
         const bool v1 = first == kTsdVer1;
-        if (!v1 && first != kTsdVer2) {
-            throw CalcError(std::string(sdfmsg::kNoData));
-        }
-        if (!skipCommentAndStartTime(*lines)) {
-            throw CalcError(std::string(sdfmsg::kTooFewData));
-        }
+        if (!v1 && first != kTsdVer2)
+            refuseLine(path, 1, expect::kFormat, sdfmsg::kNoData);
+        if (!skipCommentAndStartTime(*lines))
+            refuseLine(path, lines->nextLineNumber(), expect::kStartTime, sdfmsg::kTooFewData);
         // Version 1: 6 header lines, version 2: 9 lines, after the start time.
         for (int i = 0; i < (v1 ? 6 : 9); ++i)
             lines->next();
@@ -478,9 +476,9 @@ bool locateBurst(std::optional<LineReader>& lines, tsio::ByteSource& f, const st
             index.labelLines.push_back(lines->nextLineNumber());
         }
     }
-    if (lines->next() != "No." + std::to_string(iBlock + 1)) {
-        throw CalcError(std::string(sdfmsg::kBadBlock));
-    }
+    const std::string label = "No." + std::to_string(iBlock + 1);
+    if (lines->next() != label)
+        refuseLine(path, lines->lineNumber(), "「" + label + "」", sdfmsg::kBadBlock);
     return true;
 }
 

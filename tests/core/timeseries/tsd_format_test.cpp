@@ -237,12 +237,18 @@ TEST(TsdRead, BurstLocationErrors) {
         int burst;
         std::string message;
     } cases[] = {
-        {"third burst of two", kExampleFile, 2, "ブロックデータ異常"},
-        {"far beyond the end", kExampleFile, 32000, "ブロックデータ異常"},
-        {"second burst labelled No.3", relabelled, 1, "ブロックデータ異常"},
+        {"third burst of two", kExampleFile, 2,
+         path + " の 23 行目（「No.3」が要ります）: ブロックデータ異常"},
+        {"far beyond the end", kExampleFile, 32000,
+         path + " の 23 行目（「No.32001」が要ります）: ブロックデータ異常"},
+        {"second burst labelled No.3", relabelled, 1,
+         path + " の 18 行目（「No.2」が要ります）: ブロックデータ異常"},
         {"foreign first line",
          "Time Series Data Text Format Ver.3\r\n" + std::string(kExampleFile).substr(36), 0,
-         "データがありません。"},
+         path + " の 1 行目（「Time Series Data Text Format Ver.1」か「Ver.2」が要ります）: "
+                "データがありません。"},
+        {"no start time", "Time Series Data Text Format Ver.2\r\nc\r\n", 0,
+         path + " の 3 行目（日時「yyyy/mm/dd hh:nn:ss」の行が要ります）: データが足りません。"},
         {"burst cut short",
          std::string(kExampleFile).substr(0, std::string(kExampleFile).size() - 18), 1,
          path + " の 20 行目のデータが足りません（値 2 個と改行が要ります）。"},
@@ -343,7 +349,8 @@ TEST(TsdRead, BurstsInAnyOrderAndAfterTheFileChanged) {
         ASSERT_TRUE(ds.LoadTSDChData(k, 1, ch)) << k;
         EXPECT_NEAR(ch[2], 5 - 0.01 * (1 + k), 1e-6);
     }
-    EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(5, prompts); }), "ブロックデータ異常");
+    EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(5, prompts); }),
+              dir.file("many.tsd") + " の 38 行目（「No.6」が要ります）: ブロックデータ異常");
 
     // The same name with a longer comment: every burst moves.
     writer.Comment = "a comment\r\nof two lines";
@@ -564,7 +571,8 @@ TEST(TsdMemory, BytesReadAndWriteLikeTheFile) {
     std::vector<double> ch;
     ASSERT_TRUE(ds.LoadTSDChData(0, 1, ch));
     EXPECT_EQ(ch, (std::vector<double>{6.5, 5, 4.99}));
-    EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(2, prompts); }), "ブロックデータ異常");
+    EXPECT_EQ(testing::thrownMessage([&] { ds.LoadTSDData(2, prompts); }),
+              "23 行目（「No.3」が要ります）: ブロックデータ異常");
 
     ASSERT_TRUE(ds.SaveHeaderToMemory(TFileKind::flkdTSD));
     EXPECT_FALSE(ds.WriteTSDData(1));  // bursts are appended in order
