@@ -82,6 +82,7 @@ struct FlagInput {
     const char* help;
     bool (*get)(const Inputs&);
     void (*set)(Inputs&, bool);
+    const char* settingsKey = nullptr;  // key of the Boolean in the settings; nullptr: not kept
 };
 
 // The descriptor of member, or nullptr.
@@ -181,6 +182,27 @@ void writeChoiceInputs(IniFile& ini, const char* section, const Source& source,
     for (const auto& c : choices) {
         if (c.settingsKey != nullptr)
             ini.writeInteger(section, c.settingsKey, c.get(source));
+    }
+}
+
+// Reads the kept flags of section; a missing key or a value that is not a Boolean keeps the
+// current state.
+template <typename Inputs, typename Target>
+void readFlagInputs(const IniFile& ini, const char* section, Target& target,
+                    std::span<const FlagInput<Inputs>> flags) {
+    for (const auto& f : flags) {
+        if (f.settingsKey != nullptr)
+            f.set(target, ini.readBool(section, f.settingsKey, f.get(target)));
+    }
+}
+
+// Writes the kept flags of section, in the order of the descriptors.
+template <typename Inputs, typename Source>
+void writeFlagInputs(IniFile& ini, const char* section, const Source& source,
+                     std::span<const FlagInput<Inputs>> flags) {
+    for (const auto& f : flags) {
+        if (f.settingsKey != nullptr)
+            ini.writeBool(section, f.settingsKey, f.get(source));
     }
 }
 

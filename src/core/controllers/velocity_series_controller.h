@@ -80,24 +80,25 @@ inline const ChoiceInput<VelocitySeriesInputs> kVelocitySeriesChoices[] = {
      [](VelocitySeriesInputs& in, int i) { in.statistic = static_cast<SeriesStatistic>(i); }},
 };
 
+// Kept in the section "Wave Velocity Series Estimation" of the settings.
 inline const FlagInput<VelocitySeriesInputs> kVelocitySeriesFlags[] = {
     {"save-tide", "潮位", "CheckBoxTide", "copy the tide into the output (item \"Tide\")",
      [](const VelocitySeriesInputs& in) { return in.saveTide; },
-     [](VelocitySeriesInputs& in, bool on) { in.saveTide = on; }},
+     [](VelocitySeriesInputs& in, bool on) { in.saveTide = on; }, "Save Tide"},
     {"save-hs", "沖波波高", "CheckBoxHs", "copy the offshore height into the output (\"Hs\")",
      [](const VelocitySeriesInputs& in) { return in.saveHs; },
-     [](VelocitySeriesInputs& in, bool on) { in.saveHs = on; }},
+     [](VelocitySeriesInputs& in, bool on) { in.saveHs = on; }, "Save Hs"},
     {"save-ts", "沖波周期", "CheckBoxTs", "copy the offshore period into the output (\"Ts\")",
      [](const VelocitySeriesInputs& in) { return in.saveTs; },
-     [](VelocitySeriesInputs& in, bool on) { in.saveTs = on; }},
+     [](VelocitySeriesInputs& in, bool on) { in.saveTs = on; }, "Save Ts"},
     {"save-max", "計算領域での最大値", "CheckBoxDmax",
      "the largest velocity over the computed range (\"Max_…\")",
      [](const VelocitySeriesInputs& in) { return in.saveMax; },
-     [](VelocitySeriesInputs& in, bool on) { in.saveMax = on; }},
+     [](VelocitySeriesInputs& in, bool on) { in.saveMax = on; }, "Save Dmax"},
     {"save-max-position", "最大値の現れる位置（水深）", "CheckBoxXmax",
      "where the largest velocity occurs (\"depth at Max\" or \"pos at Max\")",
      [](const VelocitySeriesInputs& in) { return in.saveMaxPosition; },
-     [](VelocitySeriesInputs& in, bool on) { in.saveMaxPosition = on; }},
+     [](VelocitySeriesInputs& in, bool on) { in.saveMaxPosition = on; }, "Save Xmax"},
 };
 
 struct VelocitySeriesRecords {
