@@ -30,8 +30,7 @@ double deepWaterLength(double T, double g) {
 }
 
 double number(const Inputs& in, std::string Inputs::*member) {
-    return readInput<Inputs>(in, member, kDistributionTextInputs,
-                             [](std::string_view t) { return readFloat(t); });
+    return readFloatInput<Inputs>(in, member, kDistributionTextInputs);
 }
 
 // The depth of every distribution that reads one; zero would make Htr, Hrms/h and Goda's
